@@ -1,0 +1,130 @@
+#include "evaluator/Taylor.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <system_error>
+
+// Every result here is fixed to the bit by IEEE 754 arithmetic done one
+// operation at a time. These builds would break that silently.
+#if defined(__FAST_MATH__)
+#error "The evaluator must not be built with -ffast-math: its results would change."
+#endif
+static_assert(FLT_EVAL_METHOD == 0,
+              "The evaluator needs float and double arithmetic without excess precision "
+              "(on 32-bit x86, build with -msse2 -mfpmath=sse).");
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "The evaluator needs IEEE 754 float and double.");
+
+namespace taylor {
+
+namespace {
+
+// Euler's number as the evaluator has always held it: 2.71828 in float.
+constexpr float kE = 2.71828f;
+
+// The expansion point of every series; e^a is therefore exactly 1.
+constexpr int a = 0;
+
+// 170! is the largest factorial below the largest double.
+constexpr int kNajwiekszaSkonczonaSilnia = 170;
+
+constexpr const char* kSeparator = "________________________________";
+
+template <typename T>
+T potega(T b, int k) {
+    // |k| taken in unsigned arithmetic, so that INT_MIN has a magnitude too.
+    unsigned int N = k < 0 ? 0u - static_cast<unsigned int>(k) : static_cast<unsigned int>(k);
+    T Z = 1;
+    for (;;) {
+        if ((N & 1u) != 0) {
+            Z = Z * b;
+        }
+        N >>= 1;
+        if (N == 0) {
+            return k >= 0 ? Z : T(1) / Z;
+        }
+        b = b * b;
+    }
+}
+
+// A stream's failure seldom says why; errno, cleared before the operation,
+// usually does.
+std::string opisBledu(int kod) {
+    return kod != 0 ? std::generic_category().message(kod) : "unknown error";
+}
+
+}  // namespace
+
+float pow(float b, int k) { return potega(b, k); }
+
+double pow(double b, int k) { return potega(b, k); }
+
+Taylor::Taylor() : Taylor(std::cout, NazwaPliku) {}
+
+Taylor::Taylor(std::ostream& strumienKonsoli, const std::string& sciezka)
+    : e(kE), konsola(strumienKonsoli), sciezkaPliku(sciezka) {
+    errno = 0;
+    plik.open(sciezkaPliku);  // output, text mode, truncating
+    if (!plik.is_open()) {
+        bladPliku = "cannot open \"" + sciezkaPliku + "\" for writing: " + opisBledu(errno);
+    }
+}
+
+double Taylor::Silnia(int n) {
+    if (n < 0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (n > kNajwiekszaSkonczonaSilnia) {
+        return std::numeric_limits<double>::infinity();
+    }
+    double wynik = 1.0;
+    for (int i = 2; i <= n; ++i) {
+        wynik = wynik * i;
+    }
+    return wynik;
+}
+
+double Taylor::czynnikEa() const { return static_cast<double>(pow(e, a)); }
+
+double Taylor::szereg(double x, int n, std::ostream* slad) const {
+    if (n < 0 || n > NajwiekszaIloscKrokow) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    double S = n > 0 ? czynnikEa() : 0.0;
+    for (int i = 1; i < n; ++i) {
+        const double q = czynnikEa() / Silnia(i);
+        const double t = q * pow(x - a, i);
+        S = S + t;
+        if (slad != nullptr) {
+            *slad << "Krok " << i << " - " << S << std::endl;
+        }
+    }
+    // The correction term has degree n + 1; the degree-n term is never added.
+    return S + (czynnikEa() * pow(x - a, n + 1)) / Silnia(n + 1);
+}
+
+double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
+    konsola << "Badany punkt: " << x << ", ilosc krokow: " << iloscKrokow << std::endl;
+    const double S = szereg(x, iloscKrokow, &konsola);
+    const double wartoscExp = std::exp(x);
+    konsola << "Wynik: " << S << ", Wynik klasy math: " << wartoscExp << std::endl;
+    konsola << kSeparator << std::endl;
+    zapiszRekord(x, S, wartoscExp - S);
+    return S;
+}
+
+void Taylor::zapiszRekord(double x, double wynik, double bladWyniku) {
+    if (!plik) {
+        return;  // the first failure is already on record
+    }
+    errno = 0;
+    plik << x << ' ' << wynik << ' ' << x << ' ' << bladWyniku << std::endl;
+    if (!plik) {
+        bladPliku = "cannot write to \"" + sciezkaPliku + "\": " + opisBledu(errno);
+    }
+}
+
+}  // namespace taylor

@@ -1,0 +1,81 @@
+// Taylor-series approximation of e^x about the point 0, with the results
+// file that every traced evaluation appends a record to.
+#ifndef TAYLOR_EVALUATOR_TAYLOR_H
+#define TAYLOR_EVALUATOR_TAYLOR_H
+
+#include <fstream>
+#include <iosfwd>
+#include <string>
+
+namespace taylor {
+
+// b to the power k by square-and-multiply, every product and the final
+// reciprocal rounded to float. pow(b, 0) is 1 for every b (0 and NaN
+// included); for k < 0 the result is 1 / b^|k|, so pow(0, -1) is +inf.
+// Every k is accepted, INT_MIN too.
+float pow(float b, int k);
+
+// The same algorithm in double precision throughout.
+double pow(double b, int k);
+
+class Taylor {
+public:
+    // The results file every traced evaluation appends to.
+    static constexpr const char* NazwaPliku = "filemoje.txt";
+
+    // The largest step count whose factorials, the correction term's (n + 1)!
+    // included, a double holds exactly (22!). Evaluations with more steps, or
+    // with a negative step count, return NaN.
+    static constexpr int NajwiekszaIloscKrokow = 21;
+
+    // Writes the trace to standard output and the records to "filemoje.txt"
+    // in the current working directory, emptying any earlier content.
+    Taylor();
+
+    // Writes the trace to `konsola` and the records to `sciezkaPliku`, which
+    // is created or emptied here. `konsola` must outlive the instance.
+    Taylor(std::ostream& konsola, const std::string& sciezkaPliku);
+
+    Taylor(const Taylor&) = delete;
+    Taylor& operator=(const Taylor&) = delete;
+
+    // n! as a double: exact for 0 <= n <= 22, beyond that the product
+    // 2 * 3 * ... * n rounded after every multiplication, and +inf from
+    // n = 171 on, where n! exceeds every double. NaN for negative n.
+    static double Silnia(int n);
+
+    // The approximation of e^x with `iloscKrokow` steps: the terms of degree
+    // 0 to iloscKrokow - 1, then the correction term of degree
+    // iloscKrokow + 1. Traces the header, one line per step from step 1 on,
+    // the result beside std::exp(x) and a separator on the console, appends
+    // the record "x S x exp(x)-S" to the results file, and returns S.
+    // A step count outside 0..NajwiekszaIloscKrokow gives no step lines and
+    // the result NaN, which is printed and recorded like any other.
+    double ObliczycWartoscEdoX(double x, int iloscKrokow);
+
+    // Empty while the results file is open and every record has reached it;
+    // otherwise what went wrong first, naming the file. Once the file has
+    // failed, later records are dropped and this text stays as it is.
+    const std::string& BladPliku() const { return bladPliku; }
+
+private:
+    // e^a, formed afresh wherever a term needs it: exactly 1.
+    double czynnikEa() const;
+
+    // The sum of ObliczycWartoscEdoX, tracing each step from step 1 on to
+    // `slad` unless it is null.
+    double szereg(double x, int n, std::ostream* slad) const;
+
+    void zapiszRekord(double x, double wynik, double bladWyniku);
+
+    // Euler's number in single precision; only ever the base of e^a.
+    float e;
+    std::ofstream plik;
+    std::ostream& konsola;
+    std::string sciezkaPliku;
+    std::string bladPliku;
+};
+
+}  // namespace taylor
+
+#endif  // TAYLOR_EVALUATOR_TAYLOR_H
