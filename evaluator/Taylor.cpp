@@ -107,23 +107,27 @@ double Taylor::szereg(double x, int n, std::ostream* slad) const {
 }
 
 double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
+    // Taken first, so that only the stream operations below can set errno.
+    const double wartoscExp = std::exp(x);
+
+    errno = 0;
     konsola << "Badany punkt: " << x << ", ilosc krokow: " << iloscKrokow << std::endl;
     const double S = szereg(x, iloscKrokow, &konsola);
-    const double wartoscExp = std::exp(x);
     konsola << "Wynik: " << S << ", Wynik klasy math: " << wartoscExp << std::endl;
     konsola << kSeparator << std::endl;
-    zapiszRekord(x, S, wartoscExp - S);
+    odnotujBlad(konsola, bladKonsoli, "cannot write the trace: ");
+
+    if (plik) {  // else its first failure is already on record
+        errno = 0;
+        plik << x << ' ' << S << ' ' << x << ' ' << wartoscExp - S << std::endl;
+        odnotujBlad(plik, bladPliku, "cannot write to \"" + sciezkaPliku + "\": ");
+    }
     return S;
 }
 
-void Taylor::zapiszRekord(double x, double wynik, double bladWyniku) {
-    if (!plik) {
-        return;  // the first failure is already on record
-    }
-    errno = 0;
-    plik << x << ' ' << wynik << ' ' << x << ' ' << bladWyniku << std::endl;
-    if (!plik) {
-        bladPliku = "cannot write to \"" + sciezkaPliku + "\": " + opisBledu(errno);
+void Taylor::odnotujBlad(const std::ostream& strumien, std::string& blad, const std::string& co) {
+    if (!strumien && blad.empty()) {
+        blad = co + opisBledu(errno);
     }
 }
 

@@ -58,6 +58,10 @@ public:
     // failed, later records are dropped and this text stays as it is.
     const std::string& BladPliku() const { return bladPliku; }
 
+    // Empty while every line of the trace has been written; otherwise why
+    // the first failure happened.
+    const std::string& BladKonsoli() const { return bladKonsoli; }
+
 private:
     // e^a, formed afresh wherever a term needs it: exactly 1.
     double czynnikEa() const;
@@ -66,7 +70,9 @@ private:
     // `slad` unless it is null.
     double szereg(double x, int n, std::ostream* slad) const;
 
-    void zapiszRekord(double x, double wynik, double bladWyniku);
+    // Keeps the first failure of `strumien` in `blad`, after `co`, with the
+    // reason errno gives. errno must have been cleared before the writes.
+    static void odnotujBlad(const std::ostream& strumien, std::string& blad, const std::string& co);
 
     // Euler's number in single precision; only ever the base of e^a.
     float e;
@@ -74,6 +80,7 @@ private:
     std::ostream& konsola;
     std::string sciezkaPliku;
     std::string bladPliku;
+    std::string bladKonsoli;
 };
 
 }  // namespace taylor

@@ -1,0 +1,190 @@
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScratchDir.h"
+#include "evaluator/Taylor.h"
+
+namespace {
+
+using taylor::Taylor;
+
+const std::string kSeparator = "________________________________\n";
+
+// An evaluator writing its trace to a string and its records to a scratch
+// directory.
+class TaylorTest : public testing::Test {
+protected:
+    std::string plik() const { return (dir / "filemoje.txt").string(); }
+    std::string rekordy() const { return dir.czytaj("filemoje.txt"); }
+
+    ScratchDir dir;
+    std::ostringstream konsola;
+};
+
+TEST_F(TaylorTest, TracesMinusOne) {
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(-1.0, 4), 0.325);
+    EXPECT_EQ(konsola.str(),
+              "Badany punkt: -1, ilosc krokow: 4\n"
+              "Krok 1 - 0\n"
+              "Krok 2 - 0.5\n"
+              "Krok 3 - 0.333333\n"
+              "Wynik: 0.325, Wynik klasy math: 0.367879\n" +
+                  kSeparator);
+    EXPECT_EQ(rekordy(), "-1 0.325 -1 0.0428794\n");
+    EXPECT_EQ(taylor.BladPliku(), "");
+}
+
+TEST_F(TaylorTest, TracesZero) {
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(0.0, 4), 1.0);
+    EXPECT_EQ(konsola.str(),
+              "Badany punkt: 0, ilosc krokow: 4\n"
+              "Krok 1 - 1\n"
+              "Krok 2 - 1\n"
+              "Krok 3 - 1\n"
+              "Wynik: 1, Wynik klasy math: 1\n" +
+                  kSeparator);
+    EXPECT_EQ(rekordy(), "0 1 0 0\n");
+}
+
+TEST_F(TaylorTest, OneStepWritesNoStepLine) {
+    Taylor taylor(konsola, plik());
+    // 1 + x^2 / 2: step 0 alone, then the correction of degree 2.
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(0.3, 1), 1.045);
+    EXPECT_EQ(konsola.str(),
+              "Badany punkt: 0.3, ilosc krokow: 1\n"
+              "Wynik: 1.045, Wynik klasy math: 1.34986\n" +
+                  kSeparator);
+}
+
+TEST_F(TaylorTest, ZeroStepsGiveTheCorrectionAlone) {
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(0.3, 0), 0.3);
+    EXPECT_EQ(konsola.str(),
+              "Badany punkt: 0.3, ilosc krokow: 0\n"
+              "Wynik: 0.3, Wynik klasy math: 1.34986\n" +
+                  kSeparator);
+    EXPECT_EQ(rekordy(), "0.3 0.3 0.3 1.04986\n");
+}
+
+struct BitsCase {
+    double x;
+    int iloscKrokow;
+    double expected;
+};
+
+void PrintTo(const BitsCase& c, std::ostream* os) {
+    *os << "x=" << c.x << " steps=" << c.iloscKrokow;
+}
+
+class TaylorBitsTest : public TaylorTest, public testing::WithParamInterface<BitsCase> {};
+
+// The expected values were computed apart from this program, in IEEE double
+// arithmetic one operation at a time, with 1/i! formed as the quotient of
+// the exact factorial (up to 22! for 21 steps). Each case breaks if the quotient is taken in float;
+// x = 0.1 and 0.001 also if the power is; x = 1.3, -1.6 and -1.7 also if
+// the term and the running sum are fused into one multiply-add.
+TEST_P(TaylorBitsTest, ExactResult) {
+    const BitsCase& c = GetParam();
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(c.x, c.iloscKrokow), c.expected)
+        << "x = " << c.x << ", steps = " << c.iloscKrokow;
+}
+
+INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
+                         testing::ValuesIn(std::vector<BitsCase>{
+                             {0.1, 4, 0x1.1aec3547e0696p+0},
+                             {0.001, 4, 0x1.0041919b7ed78p+0},
+                             {1.3, 4, 0x1.c563c968943e2p+1},
+                             {-0.7, 11, 0x1.fc80dba65e786p-2},
+                             {-1.6, 11, 0x1.9d7e442af3593p-3},
+                             {-1.7, 20, 0x1.7622c78a987a8p-3},
+                             {2.5, 20, 0x1.85d6fd9318d46p+3},
+                             {5.0, 20, 0x1.28d384190b3bbp+7},
+                             {5.0, Taylor::NajwiekszaIloscKrokow, 0x1.28d3884a5a50ap+7},
+                         }));
+
+class TaylorOutOfDomainTest : public TaylorTest, public testing::WithParamInterface<int> {};
+
+// No step lines, a NaN result, and the record still written.
+TEST_P(TaylorOutOfDomainTest, StepCountGivesNaN) {
+    Taylor taylor(konsola, plik());
+    EXPECT_TRUE(std::isnan(taylor.ObliczycWartoscEdoX(0.5, GetParam())));
+    const std::string trace = konsola.str();
+    EXPECT_EQ(trace.find("Krok"), std::string::npos) << trace;
+    EXPECT_EQ(trace.rfind("Badany punkt: 0.5, ilosc krokow: " + std::to_string(GetParam()) +
+                              "\nWynik: ",
+                          0),
+              0u)
+        << trace;
+    EXPECT_EQ(rekordy().rfind("0.5 ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorOutOfDomainTest,
+                         testing::Values(-1, -2, INT_MIN, Taylor::NajwiekszaIloscKrokow + 1,
+                                         INT_MAX));
+
+TEST_F(TaylorTest, ConstructionEmptiesAnEarlierFile) {
+    {
+        std::ofstream earlier(plik());
+        earlier << "an earlier run's records, longer than anything written here\n";
+    }
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(rekordy(), "");
+    taylor.ObliczycWartoscEdoX(0.0, 4);
+    EXPECT_EQ(rekordy(), "0 1 0 0\n");
+}
+
+TEST_F(TaylorTest, RecordsFollowTheCalls) {
+    Taylor taylor(konsola, plik());
+    taylor.ObliczycWartoscEdoX(-1.0, 4);
+    EXPECT_EQ(rekordy(), "-1 0.325 -1 0.0428794\n");  // flushed at once
+    taylor.ObliczycWartoscEdoX(0.0, 4);
+    EXPECT_EQ(rekordy(), "-1 0.325 -1 0.0428794\n0 1 0 0\n");
+}
+
+TEST_F(TaylorTest, UnopenableFileIsReportedAndTheTraceGoesOn) {
+    std::filesystem::create_directory(plik());
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.BladPliku().rfind("cannot open \"" + plik() + "\" for writing: ", 0), 0u)
+        << taylor.BladPliku();
+
+    std::ostringstream expected;
+    Taylor reference(expected, (dir / "reference.txt").string());
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(-1.0, 4), reference.ObliczycWartoscEdoX(-1.0, 4));
+    EXPECT_EQ(konsola.str(), expected.str());
+}
+
+TEST_F(TaylorTest, FailedWriteIsReportedOnce) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "needs /dev/full, a device that refuses every write";
+    }
+    std::filesystem::create_symlink("/dev/full", plik());
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.BladPliku(), "");
+    taylor.ObliczycWartoscEdoX(-1.0, 4);
+    const std::string first = taylor.BladPliku();
+    EXPECT_EQ(first, "cannot write to \"" + plik() + "\": No space left on device");
+    taylor.ObliczycWartoscEdoX(0.0, 4);
+    EXPECT_EQ(taylor.BladPliku(), first);
+}
+
+TEST_F(TaylorTest, FailedTraceIsReportedAndTheRecordsGoOn) {
+    konsola.setstate(std::ios::badbit);
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.BladKonsoli(), "");
+    taylor.ObliczycWartoscEdoX(-1.0, 4);
+    EXPECT_EQ(taylor.BladKonsoli().rfind("cannot write the trace: ", 0), 0u);
+    EXPECT_EQ(rekordy(), "-1 0.325 -1 0.0428794\n");
+    EXPECT_EQ(taylor.BladPliku(), "");
+}
+
+}  // namespace
