@@ -8,9 +8,16 @@
 #include <system_error>
 
 // Every result here is fixed to the bit by IEEE 754 arithmetic done one
-// operation at a time. These builds would break that silently.
+// rounded operation at a time: no fused multiply-add, no excess precision,
+// no fast-math. The build sees to that; these lines hold it, or fail the
+// compilation, when the file is compiled some other way.
 #if defined(__FAST_MATH__)
 #error "The evaluator must not be built with -ffast-math: its results would change."
+#endif
+#if defined(_MSC_VER) && !defined(__clang__)
+#pragma fp_contract(off)
+#elif defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
 #endif
 static_assert(FLT_EVAL_METHOD == 0,
               "The evaluator needs float and double arithmetic without excess precision "
