@@ -40,6 +40,10 @@ constexpr int kNajwiekszaSkonczonaSilnia = 170;
 
 constexpr const char* kSeparator = "________________________________";
 
+// The fixed point and step count of the single-precision runs.
+constexpr float kPunktZsumowania = 0.785f;
+constexpr int kKrokiPojedynczejPrecyzji = 14;
+
 template <typename T>
 T potega(T b, int k) {
     // |k| taken in unsigned arithmetic, so that INT_MIN has a magnitude too.
@@ -130,6 +134,51 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
         odnotujBlad(plik, bladPliku, "cannot write to \"" + sciezkaPliku + "\": ");
     }
     return S;
+}
+
+double Taylor::Optymalizacja(double x, int iloscKrokow) const {
+    return szereg(x, iloscKrokow, nullptr);
+}
+
+int Taylor::ZsumowanieDlaX() {
+    const float X = kPunktZsumowania;
+    const float E = pow(e, a);
+    float S = 0.0f;
+    konsola << "Badany punkt: " << a << std::endl;
+    for (int i = 0; i < kKrokiPojedynczejPrecyzji; ++i) {
+        if (i == 0) {
+            S = E;
+            continue;
+        }
+        const float u = static_cast<float>(static_cast<double>(X) - a);
+        const double p = static_cast<double>(pow(u, i));
+        const double silnia = Silnia(i);
+        const float t = static_cast<float>((static_cast<double>(E) / silnia) * p);
+        S = static_cast<float>(static_cast<double>(S) + static_cast<double>(t));
+        // i! is exact up to 22!, and so is its integer form for i <= 13.
+        konsola << "Krok: " << i << ", wynik: " << S << ", silnia: " << static_cast<long long>(silnia)
+                << std::endl;
+    }
+    return 0;
+}
+
+double Taylor::MaksymalnaIloscKrokow(int x) {
+    konsola << kSeparator << std::endl;
+    const double X = x;
+    const float E = pow(e, a);
+    float S = 0.0f;
+    int i = 0;
+    for (; i < kKrokiPojedynczejPrecyzji; ++i) {
+        if (i == 0) {
+            S = E;
+            continue;
+        }
+        const float t = static_cast<float>((static_cast<double>(E) / Silnia(i)) * pow(X - a, i));
+        S = static_cast<float>(static_cast<double>(S) + static_cast<double>(t));
+    }
+    konsola << "Wynik dla: " << x << " wynosi: " << S << std::endl;
+    konsola << "Maksymalna ilosc krokow: " << i - 1 << std::endl;
+    return static_cast<double>(S);
 }
 
 void Taylor::odnotujBlad(const std::ostream& strumien, std::string& blad, const std::string& co) {

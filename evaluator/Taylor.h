@@ -53,6 +53,22 @@ public:
     // the result NaN, which is printed and recorded like any other.
     double ObliczycWartoscEdoX(double x, int iloscKrokow);
 
+    // The same approximation as ObliczycWartoscEdoX, to the bit, for every x
+    // and step count, without writing anything.
+    double Optymalizacja(double x, int iloscKrokow) const;
+
+    // The series at x = 0.785 in float: 14 steps, no correction term. Writes
+    // the header "Badany punkt: 0" (the expansion point) and one line for
+    // each of the steps 1 to 13 with the running sum and i!. Returns 0.
+    int ZsumowanieDlaX();
+
+    // The series at the integer point x in float: 14 steps, no correction
+    // term. Writes a separator, the sum, and the last step's index, 13.
+    // Returns the float sum. Where a term leaves the float range (|x| in the
+    // tens of thousands) the sum is +-inf, or NaN where two such terms of
+    // opposite signs meet.
+    double MaksymalnaIloscKrokow(int x);
+
     // Empty while the results file is open and every record has reached it;
     // otherwise what went wrong first, naming the file. Once the file has
     // failed, later records are dropped and this text stays as it is.
@@ -66,8 +82,8 @@ private:
     // e^a, formed afresh wherever a term needs it: exactly 1.
     double czynnikEa() const;
 
-    // The sum of ObliczycWartoscEdoX, tracing each step from step 1 on to
-    // `slad` unless it is null.
+    // The sum of ObliczycWartoscEdoX and Optymalizacja, tracing each step
+    // from step 1 on to `slad` unless it is null.
     double szereg(double x, int n, std::ostream* slad) const;
 
     // Keeps the first failure of `strumien` in `blad`, after `co`, with the

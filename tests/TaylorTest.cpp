@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -185,6 +186,94 @@ TEST_F(TaylorTest, FailedTraceIsReportedAndTheRecordsGoOn) {
     EXPECT_EQ(taylor.BladKonsoli().rfind("cannot write the trace: ", 0), 0u);
     EXPECT_EQ(rekordy(), "-1 0.325 -1 0.0428794\n");
     EXPECT_EQ(taylor.BladPliku(), "");
+}
+
+using OptymalizacjaTest = TaylorTest;
+
+TEST_F(OptymalizacjaTest, MinusOneWritesNothing) {
+    const Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.Optymalizacja(-1.0, 4), 0.325);
+    EXPECT_EQ(konsola.str(), "");
+    EXPECT_EQ(rekordy(), "");
+}
+
+// Bit for bit, NaN for NaN, over every step count the evaluations accept
+// and a few beyond; the points include those of the exact-result table.
+TEST_F(OptymalizacjaTest, SameBitsAsTheTracedEvaluation) {
+    Taylor taylor(konsola, plik());
+    for (const double x : {-20.0, -5.0, -1.7, -1.6, -1.0, -0.9, -1.3877787807814457e-16, 0.0, 0.001,
+                           0.1, 1.0, 1.3, 2.5, 20.0}) {
+        for (const int n : {INT_MIN, -2, -1, 0, 1, 2, 3, 4, 5, 7, 11, 12, 13, 19, 20,
+                            Taylor::NajwiekszaIloscKrokow, Taylor::NajwiekszaIloscKrokow + 1}) {
+            const double traced = taylor.ObliczycWartoscEdoX(x, n);
+            const double silent = taylor.Optymalizacja(x, n);
+            EXPECT_EQ(std::memcmp(&traced, &silent, sizeof traced), 0)
+                << "x = " << x << ", steps = " << n << ": " << traced << " and " << silent;
+        }
+    }
+}
+
+using ZsumowanieDlaXTest = TaylorTest;
+
+TEST_F(ZsumowanieDlaXTest, TracesThirteenSteps) {
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.ZsumowanieDlaX(), 0);
+    EXPECT_EQ(konsola.str(),
+              "Badany punkt: 0\n"
+              "Krok: 1, wynik: 1.785, silnia: 1\n"
+              "Krok: 2, wynik: 2.09311, silnia: 2\n"
+              "Krok: 3, wynik: 2.17374, silnia: 6\n"
+              "Krok: 4, wynik: 2.18956, silnia: 24\n"
+              "Krok: 5, wynik: 2.19204, silnia: 120\n"
+              "Krok: 6, wynik: 2.19237, silnia: 720\n"
+              "Krok: 7, wynik: 2.1924, silnia: 5040\n"
+              "Krok: 8, wynik: 2.19241, silnia: 40320\n"
+              "Krok: 9, wynik: 2.19241, silnia: 362880\n"
+              "Krok: 10, wynik: 2.19241, silnia: 3628800\n"
+              "Krok: 11, wynik: 2.19241, silnia: 39916800\n"
+              "Krok: 12, wynik: 2.19241, silnia: 479001600\n"
+              "Krok: 13, wynik: 2.19241, silnia: 6227020800\n");
+    EXPECT_EQ(rekordy(), "");
+}
+
+struct MaksymalnaCase {
+    int x;
+    const char* printed;
+    double expected;
+};
+
+void PrintTo(const MaksymalnaCase& c, std::ostream* os) { *os << "x=" << c.x; }
+
+class MaksymalnaIloscKrokowTest : public TaylorTest,
+                                  public testing::WithParamInterface<MaksymalnaCase> {};
+
+// The expected floats were computed apart from this program, rounding to
+// float after each term and each sum. From |x| = 2 on they need the exact
+// 13!: a factorial wrapped to 32 bits prints 0.135326 for x = -2.
+TEST_P(MaksymalnaIloscKrokowTest, PrintsAndReturnsTheFloatSum) {
+    const MaksymalnaCase& c = GetParam();
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.MaksymalnaIloscKrokow(c.x), c.expected);
+    EXPECT_EQ(konsola.str(), kSeparator + "Wynik dla: " + std::to_string(c.x) + " wynosi: " +
+                                 c.printed + "\nMaksymalna ilosc krokow: 13\n");
+    EXPECT_EQ(rekordy(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(MaksymalnaIloscKrokowTest, MaksymalnaIloscKrokowTest,
+                         testing::ValuesIn(std::vector<MaksymalnaCase>{
+                             {0, "1", 1.0},
+                             {1, "2.71828", 0x1.5bf0aap+1},
+                             {2, "7.38906", 0x1.d8e64ep+2},
+                             {-2, "0.135335", 0x1.152a9p-3},
+                             {20, "3.20828e+07", 0x1.e98b9p+24},
+                             {-20, "-7.8755e+06", -0x1.e0aea4p+22},
+                         }));
+
+TEST_F(MaksymalnaIloscKrokowTest, BeyondTheFloatRange) {
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.MaksymalnaIloscKrokow(100000), HUGE_VAL);
+    EXPECT_EQ(taylor.MaksymalnaIloscKrokow(INT_MAX), HUGE_VAL);
+    EXPECT_TRUE(std::isnan(taylor.MaksymalnaIloscKrokow(INT_MIN)));
 }
 
 }  // namespace
