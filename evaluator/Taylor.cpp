@@ -61,6 +61,60 @@ T potega(T b, int k) {
     }
 }
 
+// x^1, x^2, ... in turn, each the very value pow(x, i) gives, at one or two
+// multiplications a power: pow multiplies the squares x^h (h a power of two)
+// for the bits of i from the lowest up, so x^i is x^(i-h) times x^h for the
+// highest such h in i, and x^h is the square of x^(h/2).
+class KolejnePotegi {
+public:
+    explicit KolejnePotegi(double x) : kwadrat(x) { potegi[0] = 1.0; }
+
+    // x^i, for i = 1, 2, 3, ... up to NajwiekszaIloscKrokow + 1, in order.
+    double nastepna(int i) {
+        if (i == 2 * h) {
+            h = i;
+            kwadrat = kwadrat * kwadrat;
+        }
+        potegi[i] = potegi[i - h] * kwadrat;
+        return potegi[i];
+    }
+
+private:
+    double potegi[Taylor::NajwiekszaIloscKrokow + 2];
+    double kwadrat;  // x^h
+    int h = 1;
+};
+
+// The series about a of e^x with n steps, E being e^a: the terms of degree 0
+// to n - 1, then the correction term of degree n + 1 (the degree-n term is
+// never added). x^i and i! are built up degree by degree, with the same bits
+// as pow(x - a, i) and Silnia(i). Calls slad(i, S) with the running sum after
+// each step from step 1 on. NaN for a step count outside
+// 0..NajwiekszaIloscKrokow.
+template <typename Slad>
+double sumaSzeregu(double E, double x, int n, Slad slad) {
+    if (n < 0 || n > Taylor::NajwiekszaIloscKrokow) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    KolejnePotegi potegi(x - a);
+    double silnia = 1.0;  // i!, one factor at a time, as Silnia multiplies
+    double S = n > 0 ? E : 0.0;
+    for (int i = 1; i <= n + 1; ++i) {
+        silnia = silnia * i;
+        const double p = potegi.nastepna(i);
+        // Degree n leads on to n + 1; its own term is never added.
+        if (i < n) {
+            const double q = E / silnia;
+            const double t = q * p;
+            S = S + t;
+            slad(i, S);
+        } else if (i == n + 1) {
+            S = S + (E * p) / silnia;
+        }
+    }
+    return S;
+}
+
 // A stream's failure seldom says why; errno, cleared before the operation,
 // usually does.
 std::string opisBledu(int kod) {
@@ -100,30 +154,15 @@ double Taylor::Silnia(int n) {
 
 double Taylor::czynnikEa() const { return static_cast<double>(pow(e, a)); }
 
-double Taylor::szereg(double x, int n, std::ostream* slad) const {
-    if (n < 0 || n > NajwiekszaIloscKrokow) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    double S = n > 0 ? czynnikEa() : 0.0;
-    for (int i = 1; i < n; ++i) {
-        const double q = czynnikEa() / Silnia(i);
-        const double t = q * pow(x - a, i);
-        S = S + t;
-        if (slad != nullptr) {
-            *slad << "Krok " << i << " - " << S << std::endl;
-        }
-    }
-    // The correction term has degree n + 1; the degree-n term is never added.
-    return S + (czynnikEa() * pow(x - a, n + 1)) / Silnia(n + 1);
-}
-
 double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
     // Taken first, so that only the stream operations below can set errno.
     const double wartoscExp = std::exp(x);
 
     errno = 0;
     konsola << "Badany punkt: " << x << ", ilosc krokow: " << iloscKrokow << std::endl;
-    const double S = szereg(x, iloscKrokow, &konsola);
+    const double S = sumaSzeregu(czynnikEa(), x, iloscKrokow, [this](int i, double suma) {
+        konsola << "Krok " << i << " - " << suma << std::endl;
+    });
     konsola << "Wynik: " << S << ", Wynik klasy math: " << wartoscExp << std::endl;
     konsola << kSeparator << std::endl;
     odnotujBlad(konsola, bladKonsoli, "cannot write the trace: ");
@@ -137,7 +176,7 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
 }
 
 double Taylor::Optymalizacja(double x, int iloscKrokow) const {
-    return szereg(x, iloscKrokow, nullptr);
+    return sumaSzeregu(czynnikEa(), x, iloscKrokow, [](int, double) {});
 }
 
 int Taylor::ZsumowanieDlaX() {
@@ -156,8 +195,8 @@ int Taylor::ZsumowanieDlaX() {
         const float t = static_cast<float>((static_cast<double>(E) / silnia) * p);
         S = static_cast<float>(static_cast<double>(S) + static_cast<double>(t));
         // i! is exact up to 22!, and so is its integer form for i <= 13.
-        konsola << "Krok: " << i << ", wynik: " << S << ", silnia: " << static_cast<long long>(silnia)
-                << std::endl;
+        konsola << "Krok: " << i << ", wynik: " << S
+                << ", silnia: " << static_cast<long long>(silnia) << std::endl;
     }
     return 0;
 }

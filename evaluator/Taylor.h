@@ -79,12 +79,8 @@ public:
     const std::string& BladKonsoli() const { return bladKonsoli; }
 
 private:
-    // e^a, formed afresh wherever a term needs it: exactly 1.
+    // e^a: exactly 1.
     double czynnikEa() const;
-
-    // The sum of ObliczycWartoscEdoX and Optymalizacja, tracing each step
-    // from step 1 on to `slad` unless it is null.
-    double szereg(double x, int n, std::ostream* slad) const;
 
     // Keeps the first failure of `strumien` in `blad`, after `co`, with the
     // reason errno gives. errno must have been cleared before the writes.

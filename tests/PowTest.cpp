@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
+#include <vector>
 
 #include "evaluator/Taylor.h"
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -6,8 +8,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ScratchDir.h"
 #include "evaluator/Taylor.h"
@@ -113,6 +113,24 @@ INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
                              {5.0, Taylor::NajwiekszaIloscKrokow, 0x1.28d3884a5a50ap+7},
                          }));
 
+// The evaluation builds its powers and factorials up degree by degree; each
+// must be the value pow and Silnia give, so the sum is the one they give.
+TEST_F(TaylorTest, EqualsTheSumWithPowAndSilnia) {
+    Taylor taylor(konsola, plik());
+    for (const double x : {-3.7, -1.3, -0.1, 0.3, 1.1, 2.9, 7.5}) {
+        for (int n = 0; n <= Taylor::NajwiekszaIloscKrokow; ++n) {
+            double S = n > 0 ? 1.0 : 0.0;
+            for (int i = 1; i < n; ++i) {
+                const double q = 1.0 / Taylor::Silnia(i);
+                const double t = q * taylor::pow(x, i);
+                S = S + t;
+            }
+            S = S + taylor::pow(x, n + 1) / Taylor::Silnia(n + 1);
+            EXPECT_EQ(taylor.ObliczycWartoscEdoX(x, n), S) << "x = " << x << ", steps = " << n;
+        }
+    }
+}
+
 class TaylorOutOfDomainTest : public TaylorTest, public testing::WithParamInterface<int> {};
 
 // No step lines, a NaN result, and the record still written.
@@ -121,10 +139,10 @@ TEST_P(TaylorOutOfDomainTest, StepCountGivesNaN) {
     EXPECT_TRUE(std::isnan(taylor.ObliczycWartoscEdoX(0.5, GetParam())));
     const std::string trace = konsola.str();
     EXPECT_EQ(trace.find("Krok"), std::string::npos) << trace;
-    EXPECT_EQ(trace.rfind("Badany punkt: 0.5, ilosc krokow: " + std::to_string(GetParam()) +
-                              "\nWynik: ",
-                          0),
-              0u)
+    EXPECT_EQ(
+        trace.rfind("Badany punkt: 0.5, ilosc krokow: " + std::to_string(GetParam()) + "\nWynik: ",
+                    0),
+        0u)
         << trace;
     EXPECT_EQ(rekordy().rfind("0.5 ", 0), 0u);
 }
@@ -254,8 +272,8 @@ TEST_P(MaksymalnaIloscKrokowTest, PrintsAndReturnsTheFloatSum) {
     const MaksymalnaCase& c = GetParam();
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.MaksymalnaIloscKrokow(c.x), c.expected);
-    EXPECT_EQ(konsola.str(), kSeparator + "Wynik dla: " + std::to_string(c.x) + " wynosi: " +
-                                 c.printed + "\nMaksymalna ilosc krokow: 13\n");
+    EXPECT_EQ(konsola.str(), kSeparator + "Wynik dla: " + std::to_string(c.x) +
+                                 " wynosi: " + c.printed + "\nMaksymalna ilosc krokow: 13\n");
     EXPECT_EQ(rekordy(), "");
 }
 
