@@ -19,9 +19,13 @@
 #elif defined(__clang__)
 #pragma STDC FP_CONTRACT OFF
 #endif
+#if defined(FLT_EVAL_METHOD)
 static_assert(FLT_EVAL_METHOD == 0,
               "The evaluator needs float and double arithmetic without excess precision "
               "(on 32-bit x86, build with -msse2 -mfpmath=sse).");
+#elif defined(_M_IX86_FP) && _M_IX86_FP < 2
+#error "The evaluator needs SSE2 arithmetic on 32-bit x86 (/arch:SSE2), not the x87 stack."
+#endif
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
               "The evaluator needs IEEE 754 float and double.");
 

@@ -10,6 +10,7 @@
 #   STDOUT     file (compared with GOLDEN_STDOUT) or full (/dev/full)
 #   GOLDEN_STDOUT, GOLDEN_FILE   the expected bytes, with "\n" line ends
 #   LINE_END   LF or CRLF: what "\n" in the golden files stands for
+#   EXPONENT_DIGITS  2, or 3 for a C runtime that prints e-016 for e-16
 #   EXPECT_ERROR  empty for success; else a regular expression that the one
 #              line on standard error must match, with a non-zero status
 cmake_minimum_required(VERSION 3.16)
@@ -55,27 +56,39 @@ execute_process(
 
 set(failures "")
 
-# Compares a file's bytes with a golden file's, and names the first line
-# that differs.
+# Compares a file's bytes with a golden file's, with the platform's line
+# ends, and names the first line that differs.
 function(expect_same_bytes what actual_file golden_file)
+    if(NOT EXISTS "${actual_file}" OR IS_DIRECTORY "${actual_file}")
+        set(failures "${failures}\n${what}: missing" PARENT_SCOPE)
+        return()
+    endif()
     file(READ "${golden_file}" expected)
     if(LINE_END STREQUAL "CRLF")
         string(REPLACE "\n" "\r\n" expected "${expected}")
     endif()
-    if(EXISTS "${actual_file}" AND NOT IS_DIRECTORY "${actual_file}")
-        file(READ "${actual_file}" actual)
-    else()
-        set(actual "<missing>")
+    if(EXPONENT_DIGITS EQUAL 3)
+        string(REGEX REPLACE "e([-+])([0-9][0-9][^0-9])" "e\\10\\2" expected "${expected}")
     endif()
-    if(actual STREQUAL expected)
+    get_filename_component(name "${golden_file}" NAME)
+    set(expected_file "${SCRATCH}/expected-${name}")
+    file(WRITE "${expected_file}" "${expected}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${expected_file}" "${actual_file}"
+        RESULT_VARIABLE differ)
+    if(differ EQUAL 0)
         return()
     endif()
+
+    # file(READ) drops carriage returns, so the lines compared here differ
+    # in their text only; a difference in line ends alone is named as such.
+    file(READ "${actual_file}" actual)
+    file(READ "${expected_file}" expected)
     string(REPLACE "\n" ";" actual_lines "${actual}")
     string(REPLACE "\n" ";" expected_lines "${expected}")
+    list(LENGTH actual_lines have)
     list(LENGTH expected_lines count)
     set(line 0)
     foreach(e IN LISTS expected_lines)
-        list(LENGTH actual_lines have)
         if(line LESS have)
             list(GET actual_lines ${line} a)
         else()
@@ -88,7 +101,11 @@ function(expect_same_bytes what actual_file golden_file)
         endif()
         set(line ${shown})
     endforeach()
-    set(failures "${failures}\n${what}: has more than the ${count} expected lines" PARENT_SCOPE)
+    if(have GREATER count)
+        set(failures "${failures}\n${what}: has more than the ${count} expected lines" PARENT_SCOPE)
+    else()
+        set(failures "${failures}\n${what}: the line ends are not ${LINE_END}" PARENT_SCOPE)
+    endif()
 endfunction()
 
 if(STDOUT STREQUAL "file")
