@@ -33,7 +33,7 @@ namespace taylor {
 
 namespace {
 
-// Euler's number as the evaluator has always held it: 2.71828 in float.
+// Euler's number to six significant digits, in float.
 constexpr float kE = 2.71828f;
 
 // The expansion point of every series; e^a is therefore exactly 1.
@@ -43,6 +43,7 @@ constexpr int a = 0;
 constexpr int kNajwiekszaSkonczonaSilnia = 170;
 
 constexpr const char* kSeparator = "________________________________";
+constexpr const char* kBladKonsoli = "cannot write the trace: ";
 
 // The fixed point and step count of the single-precision runs.
 constexpr float kPunktZsumowania = 0.785f;
@@ -169,7 +170,7 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
     });
     konsola << "Wynik: " << S << ", Wynik klasy math: " << wartoscExp << std::endl;
     konsola << kSeparator << std::endl;
-    odnotujBlad(konsola, bladKonsoli, "cannot write the trace: ");
+    odnotujBlad(konsola, bladKonsoli, kBladKonsoli);
 
     if (plik) {  // else its first failure is already on record
         errno = 0;
@@ -187,6 +188,7 @@ int Taylor::ZsumowanieDlaX() {
     const float X = kPunktZsumowania;
     const float E = pow(e, a);
     float S = 0.0f;
+    errno = 0;
     konsola << "Badany punkt: " << a << std::endl;
     for (int i = 0; i < kKrokiPojedynczejPrecyzji; ++i) {
         if (i == 0) {
@@ -202,10 +204,12 @@ int Taylor::ZsumowanieDlaX() {
         konsola << "Krok: " << i << ", wynik: " << S
                 << ", silnia: " << static_cast<long long>(silnia) << std::endl;
     }
+    odnotujBlad(konsola, bladKonsoli, kBladKonsoli);
     return 0;
 }
 
 double Taylor::MaksymalnaIloscKrokow(int x) {
+    errno = 0;
     konsola << kSeparator << std::endl;
     const double X = x;
     const float E = pow(e, a);
@@ -221,6 +225,7 @@ double Taylor::MaksymalnaIloscKrokow(int x) {
     }
     konsola << "Wynik dla: " << x << " wynosi: " << S << std::endl;
     konsola << "Maksymalna ilosc krokow: " << i - 1 << std::endl;
+    odnotujBlad(konsola, bladKonsoli, kBladKonsoli);
     return static_cast<double>(S);
 }
 

@@ -64,8 +64,8 @@ public:
 
     // The series at the integer point x in float: 14 steps, no correction
     // term. Writes a separator, the sum, and the last step's index, 13.
-    // Returns the float sum. Where a term leaves the float range (|x| in the
-    // tens of thousands) the sum is +-inf, or NaN where two such terms of
+    // Returns the float sum. Where a term leaves the float range (from
+    // |x| = 5300 or so) the sum is +-inf, or NaN where two such terms of
     // opposite signs meet.
     double MaksymalnaIloscKrokow(int x);
 
@@ -74,8 +74,8 @@ public:
     // failed, later records are dropped and this text stays as it is.
     const std::string& BladPliku() const { return bladPliku; }
 
-    // Empty while every line of the trace has been written; otherwise why
-    // the first failure happened.
+    // Empty while every line the evaluations wrote to the console has got
+    // there; otherwise why the first failure happened.
     const std::string& BladKonsoli() const { return bladKonsoli; }
 
 private:
