@@ -187,14 +187,10 @@ double Taylor::Optymalizacja(double x, int iloscKrokow) const {
 int Taylor::ZsumowanieDlaX() {
     const float X = kPunktZsumowania;
     const float E = pow(e, a);
-    float S = 0.0f;
+    float S = E;  // step 0
     errno = 0;
     konsola << "Badany punkt: " << a << std::endl;
-    for (int i = 0; i < kKrokiPojedynczejPrecyzji; ++i) {
-        if (i == 0) {
-            S = E;
-            continue;
-        }
+    for (int i = 1; i < kKrokiPojedynczejPrecyzji; ++i) {
         const float u = static_cast<float>(static_cast<double>(X) - a);
         const double p = static_cast<double>(pow(u, i));
         const double silnia = Silnia(i);
@@ -213,13 +209,9 @@ double Taylor::MaksymalnaIloscKrokow(int x) {
     konsola << kSeparator << std::endl;
     const double X = x;
     const float E = pow(e, a);
-    float S = 0.0f;
-    int i = 0;
+    float S = E;  // step 0
+    int i = 1;
     for (; i < kKrokiPojedynczejPrecyzji; ++i) {
-        if (i == 0) {
-            S = E;
-            continue;
-        }
         const float t = static_cast<float>((static_cast<double>(E) / Silnia(i)) * pow(X - a, i));
         S = static_cast<float>(static_cast<double>(S) + static_cast<double>(t));
     }

@@ -29,52 +29,59 @@ protected:
     std::ostringstream konsola;
 };
 
-TEST_F(TaylorTest, TracesMinusOne) {
+struct TraceCase {
+    const char* name;
+    double x;
+    int iloscKrokow;
+    double expected;
+    std::string trace;  // without the separator line that ends every trace
+    const char* record;
+};
+
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
+
+class TaylorTraceTest : public TaylorTest, public testing::WithParamInterface<TraceCase> {};
+
+TEST_P(TaylorTraceTest, TraceRecordAndResult) {
+    const TraceCase& c = GetParam();
     Taylor taylor(konsola, plik());
-    EXPECT_EQ(taylor.ObliczycWartoscEdoX(-1.0, 4), 0.325);
-    EXPECT_EQ(konsola.str(),
-              "Badany punkt: -1, ilosc krokow: 4\n"
-              "Krok 1 - 0\n"
-              "Krok 2 - 0.5\n"
-              "Krok 3 - 0.333333\n"
-              "Wynik: 0.325, Wynik klasy math: 0.367879\n" +
-                  kSeparator);
-    EXPECT_EQ(rekordy(), "-1 0.325 -1 0.0428794\n");
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(c.x, c.iloscKrokow), c.expected);
+    EXPECT_EQ(konsola.str(), c.trace + kSeparator);
+    EXPECT_EQ(rekordy(), c.record);
     EXPECT_EQ(taylor.BladPliku(), "");
 }
 
-TEST_F(TaylorTest, TracesZero) {
-    Taylor taylor(konsola, plik());
-    EXPECT_EQ(taylor.ObliczycWartoscEdoX(0.0, 4), 1.0);
-    EXPECT_EQ(konsola.str(),
-              "Badany punkt: 0, ilosc krokow: 4\n"
-              "Krok 1 - 1\n"
-              "Krok 2 - 1\n"
-              "Krok 3 - 1\n"
-              "Wynik: 1, Wynik klasy math: 1\n" +
-                  kSeparator);
-    EXPECT_EQ(rekordy(), "0 1 0 0\n");
-}
-
-TEST_F(TaylorTest, OneStepWritesNoStepLine) {
-    Taylor taylor(konsola, plik());
-    // 1 + x^2 / 2: step 0 alone, then the correction of degree 2.
-    EXPECT_EQ(taylor.ObliczycWartoscEdoX(0.3, 1), 1.045);
-    EXPECT_EQ(konsola.str(),
-              "Badany punkt: 0.3, ilosc krokow: 1\n"
-              "Wynik: 1.045, Wynik klasy math: 1.34986\n" +
-                  kSeparator);
-}
-
-TEST_F(TaylorTest, ZeroStepsGiveTheCorrectionAlone) {
-    Taylor taylor(konsola, plik());
-    EXPECT_EQ(taylor.ObliczycWartoscEdoX(0.3, 0), 0.3);
-    EXPECT_EQ(konsola.str(),
-              "Badany punkt: 0.3, ilosc krokow: 0\n"
-              "Wynik: 0.3, Wynik klasy math: 1.34986\n" +
-                  kSeparator);
-    EXPECT_EQ(rekordy(), "0.3 0.3 0.3 1.04986\n");
-}
+INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorTraceTest,
+                         testing::ValuesIn(std::vector<TraceCase>{
+                             {"MinusOne", -1.0, 4, 0.325,
+                              "Badany punkt: -1, ilosc krokow: 4\n"
+                              "Krok 1 - 0\n"
+                              "Krok 2 - 0.5\n"
+                              "Krok 3 - 0.333333\n"
+                              "Wynik: 0.325, Wynik klasy math: 0.367879\n",
+                              "-1 0.325 -1 0.0428794\n"},
+                             {"Zero", 0.0, 4, 1.0,
+                              "Badany punkt: 0, ilosc krokow: 4\n"
+                              "Krok 1 - 1\n"
+                              "Krok 2 - 1\n"
+                              "Krok 3 - 1\n"
+                              "Wynik: 1, Wynik klasy math: 1\n",
+                              "0 1 0 0\n"},
+                             // 1 + x^2 / 2: step 0 alone, then the correction of degree 2, and no
+                             // step line.
+                             {"OneStep", 0.3, 1, 1.045,
+                              "Badany punkt: 0.3, ilosc krokow: 1\n"
+                              "Wynik: 1.045, Wynik klasy math: 1.34986\n",
+                              "0.3 1.045 0.3 0.304859\n"},
+                             // The correction term alone: x / 1!.
+                             {"ZeroSteps", 0.3, 0, 0.3,
+                              "Badany punkt: 0.3, ilosc krokow: 0\n"
+                              "Wynik: 0.3, Wynik klasy math: 1.34986\n",
+                              "0.3 0.3 0.3 1.04986\n"},
+                         }),
+                         [](const testing::TestParamInfo<TraceCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 struct BitsCase {
     double x;
