@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "driver/StandardStreams.h"
 #include "evaluator/Taylor.h"
 
 namespace {
@@ -28,6 +29,13 @@ void przebieg(taylor::Taylor& ewaluator) {
 }  // namespace
 
 int main() {
+    // Before the results file is opened: a closed standard output would
+    // otherwise hand it descriptor 1 and the trace would land in it.
+    if (!taylor::przygotujStandardoweStrumienie()) {
+        std::cerr << "taylor: cannot open the null device for a closed standard stream"
+                  << std::endl;
+        return EXIT_FAILURE;
+    }
     const auto ewaluator = std::make_unique<taylor::Taylor>();
     przebieg(*ewaluator);
 
@@ -41,8 +49,9 @@ int main() {
         }
     }
 
-    // A pause before the console closes; the number is not used, and end of
-    // input or text that is no number ends the pause just as well.
+    // A pause before the console closes, with no prompt: the extraction
+    // skips blank space, so an empty line does not end it; a number, text
+    // that is no number, or end of input does. The number is not used.
     double pauza = 0.0;
     std::cin >> pauza;
     return status;

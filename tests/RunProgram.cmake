@@ -2,17 +2,20 @@
 # output, its "filemoje.txt", its standard error and its exit status.
 #
 #   PROGRAM    the executable; EMULATOR, if set, runs it (a list)
+#   LAUNCHER   if set, a command (a list) that starts PROGRAM with its
+#              standard streams closed or piped as a test needs
 #   SCRATCH    the directory to run in, emptied first
 #   INPUT      what standard input holds: number, text or eof
 #   SETUP      what the directory holds first: nothing, earlier (a longer
 #              results file from an earlier run), directory (a directory
 #              named filemoje.txt) or full (filemoje.txt linked to /dev/full)
-#   STDOUT     file (compared with GOLDEN_STDOUT) or full (/dev/full)
+#   STDOUT     file (compared with GOLDEN_STDOUT), full (/dev/full) or
+#              none (the launcher provides it)
 #   GOLDEN_STDOUT, GOLDEN_FILE   the expected bytes, with "\n" line ends
 #   LINE_END   LF or CRLF: what "\n" in the golden files stands for
-#   EXPONENT_DIGITS  2, or 3 for a C runtime that prints e-016 for e-16
-#   EXPECT_ERROR  empty for success; else a regular expression that the one
-#              line on standard error must match, with a non-zero status
+#   EXPECT_STATUS  the exit status the run must end with
+#   EXPECT_ERROR  empty for no standard error at all; else a regular
+#              expression that its one line must match
 cmake_minimum_required(VERSION 3.16)
 
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -43,10 +46,12 @@ endif()
 set(stdout "${SCRATCH}/stdout.txt")
 if(STDOUT STREQUAL "full")
     set(stdout /dev/full)
+elseif(STDOUT STREQUAL "none")
+    set(stdout "${SCRATCH}/unused-stdout.txt")
 endif()
 
 execute_process(
-    COMMAND ${EMULATOR} "${PROGRAM}"
+    COMMAND ${LAUNCHER} ${EMULATOR} "${PROGRAM}"
     WORKING_DIRECTORY "${SCRATCH}"
     INPUT_FILE "${SCRATCH}/stdin.txt"
     OUTPUT_FILE "${stdout}"
@@ -66,9 +71,6 @@ function(expect_same_bytes what actual_file golden_file)
     file(READ "${golden_file}" expected)
     if(LINE_END STREQUAL "CRLF")
         string(REPLACE "\n" "\r\n" expected "${expected}")
-    endif()
-    if(EXPONENT_DIGITS EQUAL 3)
-        string(REGEX REPLACE "e([-+])([0-9][0-9][^0-9])" "e\\10\\2" expected "${expected}")
     endif()
     get_filename_component(name "${golden_file}" NAME)
     set(expected_file "${SCRATCH}/expected-${name}")
@@ -117,17 +119,14 @@ else()
     expect_same_bytes("filemoje.txt" "${results}" "${GOLDEN_FILE}")
 endif()
 
+if(NOT status STREQUAL "${EXPECT_STATUS}")
+    set(failures "${failures}\nexit status '${status}', expected ${EXPECT_STATUS}")
+endif()
 if(EXPECT_ERROR STREQUAL "")
-    if(NOT status STREQUAL "0")
-        set(failures "${failures}\nexit status ${status}, expected 0")
-    endif()
     if(NOT stderr STREQUAL "")
         set(failures "${failures}\nunexpected standard error: ${stderr}")
     endif()
 else()
-    if(status STREQUAL "0" OR NOT status MATCHES "^[0-9]+$")
-        set(failures "${failures}\nexit status '${status}', expected a failure status")
-    endif()
     string(REGEX REPLACE "\r?\n$" "" message "${stderr}")
     if(message MATCHES "\n" OR NOT message MATCHES "${EXPECT_ERROR}")
         set(failures "${failures}\nstandard error '${stderr}' is not one line matching '${EXPECT_ERROR}'")

@@ -99,7 +99,8 @@ class TaylorBitsTest : public TaylorTest, public testing::WithParamInterface<Bit
 // arithmetic one operation at a time, with 1/i! formed as the quotient of
 // the exact factorial (up to 22! for 21 steps). Each case breaks if the quotient is taken in float;
 // x = 0.1 and 0.001 also if the power is; x = 1.3, -1.6 and -1.7 also if
-// the term and the running sum are fused into one multiply-add.
+// the term and the running sum are fused into one multiply-add; x = -5.99
+// and -5.95 also if the correction term divides before it multiplies.
 TEST_P(TaylorBitsTest, ExactResult) {
     const BitsCase& c = GetParam();
     Taylor taylor(konsola, plik());
@@ -118,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
                              {2.5, 20, 0x1.85d6fd9318d46p+3},
                              {5.0, 20, 0x1.28d384190b3bbp+7},
                              {5.0, Taylor::NajwiekszaIloscKrokow, 0x1.28d3884a5a50ap+7},
+                             {-5.99, 4, -0x1.5c87374925c39p+6},
+                             {-5.95, 13, 0x1.0e95fb3a8ae7ap+1},
                          }));
 
 // The evaluation builds its powers and factorials up degree by degree; each
