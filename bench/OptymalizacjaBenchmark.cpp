@@ -1,4 +1,7 @@
-// The cost of the silent evaluation beside the maths library's exp.
+// The cost of the silent evaluation, one point at a time and over an array,
+// beside the maths library's exp: each benchmark evaluates the same 1,024
+// points spread across [-1, 1], every call independent of the others, and
+// reports the time a point.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,40 +14,80 @@
 
 namespace {
 
-// Points spread over the sweep's range, so that neither call sees one
-// argument only.
+constexpr std::size_t kPunkty = 1024;
+
 std::vector<double> punkty() {
-    std::vector<double> p;
-    for (double x = -1.0; x <= 1.0; x += 1.0 / 64) {
-        p.push_back(x);
+    std::vector<double> p(kPunkty);
+    for (std::size_t k = 0; k < kPunkty; ++k) {
+        p[k] = -1.0 + 2.0 * static_cast<double>(k) / static_cast<double>(kPunkty - 1);
     }
     return p;
 }
 
+// Time a point: the time an iteration over all points, divided by their count.
+void naPunkt(benchmark::State& state) {
+    state.counters["per_point"] = benchmark::Counter(
+        static_cast<double>(kPunkty),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// An evaluator whose results file lives in the temporary directory.
+class Ewaluator {
+public:
+    Ewaluator() : plik(std::filesystem::temp_directory_path() / "taylor-benchmark.txt"),
+                  taylor(konsola, plik.string()) {}
+    ~Ewaluator() { std::filesystem::remove(plik); }
+    const taylor::Taylor& operator*() const { return taylor; }
+
+private:
+    std::ostringstream konsola;
+    std::filesystem::path plik;
+    taylor::Taylor taylor;
+};
+
 void BM_Exp(benchmark::State& state) {
     const std::vector<double> p = punkty();
-    std::size_t k = 0;
+    std::vector<double> wynik(kPunkty);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(std::exp(p[k]));
-        k = k + 1 == p.size() ? 0 : k + 1;
+        for (std::size_t k = 0; k < kPunkty; ++k) {
+            wynik[k] = std::exp(p[k]);
+        }
+        benchmark::DoNotOptimize(wynik.data());
+        benchmark::ClobberMemory();
     }
+    naPunkt(state);
 }
 BENCHMARK(BM_Exp);
 
 void BM_Optymalizacja(benchmark::State& state) {
-    std::ostringstream konsola;
-    const auto plik = std::filesystem::temp_directory_path() / "taylor-benchmark.txt";
-    const taylor::Taylor taylor(konsola, plik.string());
+    const Ewaluator taylor;
     const int iloscKrokow = static_cast<int>(state.range(0));
     const std::vector<double> p = punkty();
-    std::size_t k = 0;
+    std::vector<double> wynik(kPunkty);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(taylor.Optymalizacja(p[k], iloscKrokow));
-        k = k + 1 == p.size() ? 0 : k + 1;
+        for (std::size_t k = 0; k < kPunkty; ++k) {
+            wynik[k] = (*taylor).Optymalizacja(p[k], iloscKrokow);
+        }
+        benchmark::DoNotOptimize(wynik.data());
+        benchmark::ClobberMemory();
     }
-    std::filesystem::remove(plik);
+    naPunkt(state);
 }
 BENCHMARK(BM_Optymalizacja)->Arg(4)->Arg(11)->Arg(20);
+
+void BM_OptymalizacjaTablicy(benchmark::State& state) {
+    const Ewaluator taylor;
+    const int iloscKrokow = static_cast<int>(state.range(0));
+    const std::vector<double> p = punkty();
+    std::vector<double> wynik(kPunkty);
+    for (auto _ : state) {
+        (*taylor).Optymalizacja(p.data(), wynik.data(), kPunkty, iloscKrokow);
+        benchmark::DoNotOptimize(wynik.data());
+        benchmark::ClobberMemory();
+    }
+    naPunkt(state);
+}
+BENCHMARK(BM_OptymalizacjaTablicy)->Arg(4)->Arg(11)->Arg(20);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #ifndef TAYLOR_EVALUATOR_TAYLOR_H
 #define TAYLOR_EVALUATOR_TAYLOR_H
 
+#include <cstddef>
 #include <fstream>
 #include <iosfwd>
 #include <string>
@@ -23,18 +24,14 @@ public:
     // The results file every traced evaluation appends to.
     static constexpr const char* NazwaPliku = "filemoje.txt";
 
-    // The largest step count whose factorials, the correction term's (n + 1)!
-    // included, a double holds exactly (22!). Evaluations with more steps, or
-    // with a negative step count, return NaN.
-    static constexpr int NajwiekszaIloscKrokow = 21;
-
     // Writes the trace to standard output and the records to "filemoje.txt"
     // in the current working directory, emptying any earlier content.
     Taylor();
 
-    // Writes the trace to `konsola` and the records to `sciezkaPliku`, which
-    // is created or emptied here. `konsola` must outlive the instance.
-    Taylor(std::ostream& konsola, const std::string& sciezkaPliku);
+    // Writes the trace to `strumienKonsoli` and the records to `sciezka`,
+    // which is created or emptied here. `strumienKonsoli` must outlive the
+    // instance.
+    Taylor(std::ostream& strumienKonsoli, const std::string& sciezka);
 
     Taylor(const Taylor&) = delete;
     Taylor& operator=(const Taylor&) = delete;
@@ -49,13 +46,20 @@ public:
     // iloscKrokow + 1. Traces the header, one line per step from step 1 on,
     // the result beside std::exp(x) and a separator on the console, appends
     // the record "x S x exp(x)-S" to the results file, and returns S.
-    // A step count outside 0..NajwiekszaIloscKrokow gives no step lines and
-    // the result NaN, which is printed and recorded like any other.
+    // Every step count from 0 up is accepted. From degree 171 on, where i!
+    // exceeds every double (Silnia gives +inf), the terms are 0: their step
+    // lines show the sum unchanged. A negative step count gives no step
+    // lines and the result NaN, which is printed and recorded like any other.
     double ObliczycWartoscEdoX(double x, int iloscKrokow);
 
     // The same approximation as ObliczycWartoscEdoX, to the bit, for every x
-    // and step count, without writing anything.
+    // and step count, without writing anything. Its cost stops growing at
+    // 170 steps.
     double Optymalizacja(double x, int iloscKrokow) const;
+
+    // wynik[k] = Optymalizacja(x[k], iloscKrokow) for every k < ile, to the
+    // bit, several points at a time. `x` and `wynik` may be the same array.
+    void Optymalizacja(const double* x, double* wynik, std::size_t ile, int iloscKrokow) const;
 
     // The series at x = 0.785 in float: 14 steps, no correction term. Writes
     // the header "Badany punkt: 0" (the expansion point) and one line for
@@ -79,13 +83,6 @@ public:
     const std::string& BladKonsoli() const { return bladKonsoli; }
 
 private:
-    // e^a: exactly 1.
-    double czynnikEa() const;
-
-    // Keeps the first failure of `strumien` in `blad`, after `co`, with the
-    // reason errno gives. errno must have been cleared before the writes.
-    static void odnotujBlad(const std::ostream& strumien, std::string& blad, const std::string& co);
-
     // Euler's number in single precision; only ever the base of e^a.
     float e;
     std::ofstream plik;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
 
 namespace {
@@ -39,6 +40,16 @@ TEST(SilniaTest, BeyondTheLargestDouble) {
     EXPECT_TRUE(std::isfinite(Taylor::Silnia(170)));
     EXPECT_EQ(Taylor::Silnia(171), HUGE_VAL);
     EXPECT_EQ(Taylor::Silnia(INT_MAX), HUGE_VAL);
+}
+
+// The evaluations take i! and 1 / i! from a table the compiler built; it
+// must hold what the processor computes at run time.
+TEST(SilniaTest, TableHoldsTheRunTimeValues) {
+    for (int i = 0; i <= taylor::detail::kNajwiekszaSkonczonaSilnia; ++i) {
+        const double silnia = Taylor::Silnia(i);
+        EXPECT_EQ(taylor::detail::kSilnie.silnia[i], silnia) << i;
+        EXPECT_EQ(taylor::detail::kSilnie.odwrotnosc[i], 1.0 / silnia) << i;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScratchDir.h"
+#include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
 
 namespace {
@@ -97,7 +98,9 @@ class TaylorBitsTest : public TaylorTest, public testing::WithParamInterface<Bit
 
 // The expected values were computed apart from this program, in IEEE double
 // arithmetic one operation at a time, with 1/i! formed as the quotient of
-// the exact factorial (up to 22! for 21 steps). Each case breaks if the quotient is taken in float;
+// the factorial (exact up to 22!, then the running product rounded after
+// each multiplication, +inf from 171! on, where the term is 0). Each case up
+// to 21 steps breaks if the quotient is taken in float;
 // x = 0.1 and 0.001 also if the power is; x = 1.3, -1.6 and -1.7 also if
 // the term and the running sum are fused into one multiply-add; x = -5.99
 // and -5.95 also if the correction term divides before it multiplies.
@@ -118,48 +121,73 @@ INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
                              {-1.7, 20, 0x1.7622c78a987a8p-3},
                              {2.5, 20, 0x1.85d6fd9318d46p+3},
                              {5.0, 20, 0x1.28d384190b3bbp+7},
-                             {5.0, Taylor::NajwiekszaIloscKrokow, 0x1.28d3884a5a50ap+7},
+                             {5.0, 21, 0x1.28d3884a5a50ap+7},
+                             {5.0, 30, 0x1.28d389970330fp+7},
+                             {-7.5, 60, 0x1.21f9ba409d38fp-11},
+                             // The sum stops changing at degree 170.
+                             {20.0, 169, 0x1.ceb088b68e802p+28},
+                             {20.0, 1000, 0x1.ceb088b68e802p+28},
+                             {-30.0, 1000, 0x1.edfe79bfab4a0p-16},
+                             // x^i overflows before i! does: the terms reach +inf.
+                             {100.0, 1000, HUGE_VAL},
                              {-5.99, 4, -0x1.5c87374925c39p+6},
                              {-5.95, 13, 0x1.0e95fb3a8ae7ap+1},
                          }));
 
-// The evaluation builds its powers and factorials up degree by degree; each
-// must be the value pow and Silnia give, so the sum is the one they give.
+// The evaluation builds its powers up degree by degree and takes its
+// factorials and their reciprocals from a table; each must be the value
+// pow and Silnia give, so the sum is the one they give.
 TEST_F(TaylorTest, EqualsTheSumWithPowAndSilnia) {
     Taylor taylor(konsola, plik());
-    for (const double x : {-3.7, -1.3, -0.1, 0.3, 1.1, 2.9, 7.5}) {
-        for (int n = 0; n <= Taylor::NajwiekszaIloscKrokow; ++n) {
+    for (const double x : {-3.7, -1.3, -0.1, 0.3, 1.1, 2.9, 7.5, 30.0}) {
+        for (int n = 0; n <= 175; ++n) {
             double S = n > 0 ? 1.0 : 0.0;
-            for (int i = 1; i < n; ++i) {
+            for (int i = 1; i < n && std::isfinite(Taylor::Silnia(i)); ++i) {
                 const double q = 1.0 / Taylor::Silnia(i);
                 const double t = q * taylor::pow(x, i);
                 S = S + t;
             }
-            S = S + taylor::pow(x, n + 1) / Taylor::Silnia(n + 1);
+            if (std::isfinite(Taylor::Silnia(n + 1))) {
+                S = S + taylor::pow(x, n + 1) / Taylor::Silnia(n + 1);
+            }
             EXPECT_EQ(taylor.ObliczycWartoscEdoX(x, n), S) << "x = " << x << ", steps = " << n;
         }
     }
 }
 
-class TaylorOutOfDomainTest : public TaylorTest, public testing::WithParamInterface<int> {};
+class TaylorNegativeStepsTest : public TaylorTest, public testing::WithParamInterface<int> {};
 
 // No step lines, a NaN result, and the record still written.
-TEST_P(TaylorOutOfDomainTest, StepCountGivesNaN) {
+TEST_P(TaylorNegativeStepsTest, GiveNaN) {
     Taylor taylor(konsola, plik());
     EXPECT_TRUE(std::isnan(taylor.ObliczycWartoscEdoX(0.5, GetParam())));
-    const std::string trace = konsola.str();
-    EXPECT_EQ(trace.find("Krok"), std::string::npos) << trace;
-    EXPECT_EQ(
-        trace.rfind("Badany punkt: 0.5, ilosc krokow: " + std::to_string(GetParam()) + "\nWynik: ",
-                    0),
-        0u)
-        << trace;
-    EXPECT_EQ(rekordy().rfind("0.5 ", 0), 0u);
+    const std::string header = "Badany punkt: 0.5, ilosc krokow: " + std::to_string(GetParam());
+    EXPECT_EQ(konsola.str().rfind(header + "\nWynik: nan, Wynik klasy math: 1.64872\n", 0), 0u)
+        << konsola.str();
+    EXPECT_EQ(rekordy(), "0.5 nan 0.5 nan\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorOutOfDomainTest,
-                         testing::Values(-1, -2, INT_MIN, Taylor::NajwiekszaIloscKrokow + 1,
-                                         INT_MAX));
+INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorNegativeStepsTest, testing::Values(-1, -2, INT_MIN));
+
+// Past 170!, the largest finite factorial, every step still has its line,
+// and the sum no longer changes.
+TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
+    Taylor taylor(konsola, plik());
+    EXPECT_EQ(taylor.ObliczycWartoscEdoX(1.0, 1000), 0x1.5bf0a8b14576ap+1);  // computed apart
+    std::vector<std::string> linie;
+    std::istringstream trace(konsola.str());
+    for (std::string linia; std::getline(trace, linia);) {
+        linie.push_back(linia);
+    }
+    ASSERT_EQ(linie.size(), 1u + 999u + 2u);
+    EXPECT_EQ(linie.front(), "Badany punkt: 1, ilosc krokow: 1000");
+    EXPECT_EQ(linie[1], "Krok 1 - 2");
+    EXPECT_EQ(linie[999], "Krok 999 - 2.71828");
+    EXPECT_EQ(linie[1000], "Wynik: 2.71828, Wynik klasy math: 2.71828");
+    for (const int n : {171, 172, 500, 1000, INT_MAX}) {
+        EXPECT_EQ(taylor.Optymalizacja(1.0, n), taylor.Optymalizacja(1.0, 170)) << n;
+    }
+}
 
 TEST_F(TaylorTest, ConstructionEmptiesAnEarlierFile) {
     {
@@ -225,20 +253,103 @@ TEST_F(OptymalizacjaTest, MinusOneWritesNothing) {
     EXPECT_EQ(rekordy(), "");
 }
 
-// Bit for bit, NaN for NaN, over every step count the evaluations accept
-// and a few beyond; the points include those of the exact-result table.
-TEST_F(OptymalizacjaTest, SameBitsAsTheTracedEvaluation) {
-    Taylor taylor(konsola, plik());
-    for (const double x : {-20.0, -5.0, -1.7, -1.6, -1.0, -0.9, -1.3877787807814457e-16, 0.0, 0.001,
-                           0.1, 1.0, 1.3, 2.5, 20.0}) {
-        for (const int n : {INT_MIN, -2, -1, 0, 1, 2, 3, 4, 5, 7, 11, 12, 13, 19, 20,
-                            Taylor::NajwiekszaIloscKrokow, Taylor::NajwiekszaIloscKrokow + 1}) {
-            const double traced = taylor.ObliczycWartoscEdoX(x, n);
-            const double silent = taylor.Optymalizacja(x, n);
-            EXPECT_EQ(std::memcmp(&traced, &silent, sizeof traced), 0)
-                << "x = " << x << ", steps = " << n << ": " << traced << " and " << silent;
+// The points every form is compared over: a walk by repeated addition of
+// 0.01 across [-4, 4], the multiples of 1/64 there, and the special values.
+std::vector<double> punktyPorownania() {
+    std::vector<double> punkty;
+    for (double x = -4.0; x <= 4.0; x = x + 0.01) {
+        punkty.push_back(x);
+    }
+    for (int k = -256; k <= 256; ++k) {
+        punkty.push_back(k / 64.0);
+    }
+    for (const double x : {-0.0, -1.3877787807814457e-16, 20.0, -20.0, 100.0, -100.0, 1e300,
+                           HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        punkty.push_back(x);
+    }
+    return punkty;
+}
+
+bool takieSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct FormsCase {
+    int iloscKrokow;
+    taylor::detail::Wariant wariant;
+};
+
+void PrintTo(const FormsCase& c, std::ostream* os) {
+    *os << "steps=" << c.iloscKrokow
+        << (c.wariant == taylor::detail::Wariant::Avx2 ? " avx2" : " baseline");
+}
+
+class TaylorFormsTest : public TaylorTest, public testing::WithParamInterface<FormsCase> {};
+
+// The traced evaluation, the silent one and the array form, in each of its
+// processor variants, agree bit for bit, NaN for NaN.
+TEST_P(TaylorFormsTest, SameBits) {
+    const FormsCase& c = GetParam();
+    if (!taylor::detail::dostepny(c.wariant)) {
+        GTEST_SKIP() << "this processor or build has no such variant";
+    }
+    const std::vector<double> punkty = punktyPorownania();
+    std::vector<double> tablica(punkty.size());
+    taylor::detail::sumyTablicy(punkty.data(), tablica.data(), punkty.size(), c.iloscKrokow,
+                                c.wariant);
+    std::ostringstream slad;
+    Taylor taylor(slad, plik());
+    for (std::size_t k = 0; k < punkty.size(); ++k) {
+        const double traced = taylor.ObliczycWartoscEdoX(punkty[k], c.iloscKrokow);
+        const double silent = taylor.Optymalizacja(punkty[k], c.iloscKrokow);
+        slad.str("");
+        ASSERT_TRUE(takieSameBity(traced, silent) && takieSameBity(traced, tablica[k]))
+            << "x = " << punkty[k] << ": traced " << traced << ", silent " << silent
+            << ", array " << tablica[k];
+    }
+}
+
+std::vector<FormsCase> przypadkiForm() {
+    std::vector<FormsCase> przypadki;
+    for (const auto wariant : {taylor::detail::Wariant::Podstawowy, taylor::detail::Wariant::Avx2}) {
+        for (int n = 0; n <= 30; ++n) {
+            przypadki.push_back({n, wariant});
+        }
+        for (const int n : {-1, INT_MIN, 169, 170, 171, 1000}) {
+            przypadki.push_back({n, wariant});
         }
     }
+    return przypadki;
+}
+
+INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorFormsTest, testing::ValuesIn(przypadkiForm()),
+                         [](const testing::TestParamInfo<FormsCase>& c) {
+                             const int n = c.param.iloscKrokow;
+                             return (c.param.wariant == taylor::detail::Wariant::Avx2
+                                         ? std::string("Avx2")
+                                         : std::string("Baseline")) +
+                                    (n == INT_MIN ? std::string("IntMin")
+                                     : n < 0      ? "Minus" + std::to_string(-n)
+                                                  : std::to_string(n));
+                         });
+
+// The array form as the class offers it: any length, the tail included, in
+// place too.
+TEST_F(OptymalizacjaTest, ArrayOfAnyLength) {
+    const Taylor taylor(konsola, plik());
+    for (std::size_t ile = 0; ile <= 19; ++ile) {
+        std::vector<double> x(ile);
+        for (std::size_t k = 0; k < ile; ++k) {
+            x[k] = -1.0 + 0.1 * static_cast<double>(k);
+        }
+        std::vector<double> wynik(ile);
+        taylor.Optymalizacja(x.data(), wynik.data(), ile, 4);
+        std::vector<double> wMiejscu = x;
+        taylor.Optymalizacja(wMiejscu.data(), wMiejscu.data(), ile, 4);
+        for (std::size_t k = 0; k < ile; ++k) {
+            EXPECT_TRUE(takieSameBity(wynik[k], taylor.Optymalizacja(x[k], 4))) << ile << " " << k;
+            EXPECT_TRUE(takieSameBity(wMiejscu[k], wynik[k])) << ile << " " << k;
+        }
+    }
+    EXPECT_EQ(konsola.str(), "");
 }
 
 using ZsumowanieDlaXTest = TaylorTest;

@@ -1,0 +1,185 @@
+// The series arithmetic that the evaluations share, for the evaluator's own
+// sources, its tests and the project's programs; not part of the installed
+// interface.
+//
+// Every value here has the bits of the plain algorithm: the factor e^a is
+// pow(e, 0), exactly 1; the term of degree i is (e^a / i!) * pow(x - a, i)
+// with i! the running product rounded after each multiplication; the
+// correction term is (e^a * pow(x - a, n + 1)) / (n + 1)!. What makes it
+// fast keeps those bits:
+//   - e^a = 1, so e^a / i! is the correctly rounded 1 / i!, which the
+//     compiler works out once into a table; e^a * p is p itself. The
+//     correction's quotient by (n + 1)! stays a division: multiplying by a
+//     rounded reciprocal would round differently.
+//   - pow multiplies the squares x^h (h a power of two) for the bits of i
+//     from the lowest up, so pow(x, i) is pow(x, i - h) * x^h for the
+//     highest such h in i: one multiplication a degree.
+//   - From 171! on the factorial is +inf and every term is 0 (where the
+//     quotient rule alone would give 0 * inf = NaN for a power that has
+//     overflowed), so the sum stops changing at degree 170.
+#ifndef TAYLOR_EVALUATOR_SERIES_H
+#define TAYLOR_EVALUATOR_SERIES_H
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <utility>
+
+#if defined(__GNUC__) || defined(__clang__)
+#define TAYLOR_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define TAYLOR_ALWAYS_INLINE inline
+#endif
+
+namespace taylor::detail {
+
+// The expansion point of every series; e^a is therefore exactly 1.
+constexpr int a = 0;
+
+// 170! is the largest factorial below the largest double.
+constexpr int kNajwiekszaSkonczonaSilnia = 170;
+
+struct TablicaSilni {
+    double silnia[kNajwiekszaSkonczonaSilnia + 1];      // i!, rounded as Silnia rounds it
+    double odwrotnosc[kNajwiekszaSkonczonaSilnia + 1];  // 1 / i!, the quotient rounded once
+};
+
+constexpr TablicaSilni zbudujTabliceSilni() {
+    TablicaSilni t{};
+    double silnia = 1.0;
+    t.silnia[0] = 1.0;
+    t.odwrotnosc[0] = 1.0;
+    for (int i = 1; i <= kNajwiekszaSkonczonaSilnia; ++i) {
+        silnia = silnia * i;
+        t.silnia[i] = silnia;
+        t.odwrotnosc[i] = 1.0 / silnia;
+    }
+    return t;
+}
+
+// Worked out by the compiler, in IEEE arithmetic rounded to nearest as the
+// processor would; a test compares every entry with the run-time values.
+inline constexpr TablicaSilni kSilnie = zbudujTabliceSilni();
+
+// x^1, x^2, ... in turn, each the very value pow(x, i) gives, at one
+// multiplication a degree (and one more at each power of two).
+class KolejnePotegi {
+public:
+    explicit KolejnePotegi(double x) : kwadrat(x) { potegi[0] = 1.0; }
+
+    // x^i, for i = 1, 2, 3, ... up to kNajwiekszaSkonczonaSilnia, in order.
+    double nastepna(int i) {
+        if (i == 2 * h) {
+            h = i;
+            kwadrat = kwadrat * kwadrat;
+        }
+        potegi[i] = potegi[i - h] * kwadrat;
+        return potegi[i];
+    }
+
+private:
+    double potegi[kNajwiekszaSkonczonaSilnia + 1];
+    double kwadrat;  // x^h
+    int h = 1;
+};
+
+// The series about a of e^x with n steps: the terms of degree 0 to n - 1,
+// then the correction term of degree n + 1 (the degree-n term is never
+// added). Calls slad(i, S) with the running sum after each step from step 1
+// on, for every step, also those whose term is 0. NaN for a negative n.
+template <typename Slad>
+double sumaSzeregu(double x, int n, Slad&& slad) {
+    if (n < 0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    KolejnePotegi potegi(x - a);
+    double S = n > 0 ? 1.0 : 0.0;  // step 0: e^a
+    const int ostatniWyraz = std::min(n - 1, kNajwiekszaSkonczonaSilnia);
+    int i = 1;
+    for (; i <= ostatniWyraz; ++i) {
+        const double t = kSilnie.odwrotnosc[i] * potegi.nastepna(i);
+        S = S + t;
+        slad(i, S);
+    }
+    for (; i < n; ++i) {
+        slad(i, S);
+    }
+    // n < 170 here, so n + 1 cannot overflow.
+    if (n < kNajwiekszaSkonczonaSilnia) {
+        double p = 0.0;
+        for (int j = std::max(ostatniWyraz, 0) + 1; j <= n + 1; ++j) {
+            p = potegi.nastepna(j);
+        }
+        S = S + p / kSilnie.silnia[n + 1];
+    }
+    return S;
+}
+
+// Step counts up to this one have code of their own, which the compiler
+// unrolls, keeping every power in a register.
+constexpr int kNajwiekszaStalaIlosc = 32;
+
+// The h of pow's last multiplication for x^i: the highest power of two in i.
+constexpr int najwyzszaPotegaDwojki(int i) {
+    int h = 1;
+    while (2 * h <= i) {
+        h = 2 * h;
+    }
+    return h;
+}
+
+// Step i of sumaSzeregu with N steps, every index known to the compiler.
+// T is double, or a pack of doubles whose operations act lane by lane.
+template <int N, int i, typename T>
+TAYLOR_ALWAYS_INLINE void krokStaly(T* potegi, T& kwadrat, T& S) {
+    constexpr int h = najwyzszaPotegaDwojki(i);
+    if constexpr (i == h && i > 1) {
+        kwadrat = kwadrat * kwadrat;
+    }
+    potegi[i] = potegi[i - h] * kwadrat;
+    if constexpr (i < N) {
+        S = S + kSilnie.odwrotnosc[i] * potegi[i];
+    } else if constexpr (i == N + 1) {
+        S = S + potegi[i] / kSilnie.silnia[i];
+    }
+}
+
+template <int N, typename T, int... I>
+TAYLOR_ALWAYS_INLINE T sumaStala(T x, std::integer_sequence<int, I...>) {
+    T potegi[static_cast<std::size_t>(N) + 2];
+    potegi[0] = T(1.0);
+    T kwadrat = x - a;
+    T S = T(N > 0 ? 1.0 : 0.0);
+    (krokStaly<N, I + 1>(potegi, kwadrat, S), ...);
+    return S;
+}
+
+// sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc.
+template <int N, typename T>
+TAYLOR_ALWAYS_INLINE T sumaStala(T x) {
+    static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
+    return sumaStala<N>(x, std::make_integer_sequence<int, N + 1>());
+}
+
+// sumaSzeregu(x, n) without a trace, by the fastest code for n.
+double suma(double x, int n);
+
+// The array form, processor variants apart: the same sums point by point.
+enum class Wariant {
+    Podstawowy,  // the baseline instruction set of the build
+    Avx2,        // 256-bit vectors, chosen at run time where the processor has them
+};
+
+// Whether this build and this processor can run the variant.
+bool dostepny(Wariant wariant);
+
+// The fastest variant available.
+Wariant najlepszyWariant();
+
+// wynik[k] = sumaSzeregu(x[k], n) for k < ile, with the variant given; the
+// two arrays may be the same.
+void sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant wariant);
+
+}  // namespace taylor::detail
+
+#endif  // TAYLOR_EVALUATOR_SERIES_H
