@@ -89,6 +89,8 @@ Taylor::Taylor(std::ostream& strumienKonsoli, const std::string& sciezka)
     }
 }
 
+Taylor::Taylor(std::ostream& strumienKonsoli) : e(kE), konsola(strumienKonsoli) {}
+
 double Taylor::Silnia(int n) {
     if (n < 0) {
         return std::numeric_limits<double>::quiet_NaN();
@@ -116,7 +118,9 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
     konsola << kSeparator << std::endl;
     odnotujBlad(konsola, bladKonsoli, kBladKonsoli);
 
-    if (plik) {  // else its first failure is already on record
+    // Skipped without a results file, or once it has failed: that failure
+    // is on record already.
+    if (plik.is_open() && plik) {
         errno = 0;
         plik << x << ' ' << S << ' ' << x << ' ' << wartoscExp - S << std::endl;
         odnotujBlad(plik, bladPliku, "cannot write to \"" + sciezkaPliku + "\": ");

@@ -33,6 +33,11 @@ public:
     // instance.
     Taylor(std::ostream& strumienKonsoli, const std::string& sciezka);
 
+    // Writes the trace to `strumienKonsoli` and has no results file: the
+    // records of the traced evaluation are dropped, and BladPliku() stays
+    // empty. `strumienKonsoli` must outlive the instance.
+    explicit Taylor(std::ostream& strumienKonsoli);
+
     Taylor(const Taylor&) = delete;
     Taylor& operator=(const Taylor&) = delete;
 

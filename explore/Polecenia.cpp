@@ -1,0 +1,143 @@
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the sweep's points and errors are computed
+// here, and must round as the evaluator's own.
+#include "explore/Polecenia.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <system_error>
+
+#include "evaluator/Series.h"
+#include "evaluator/Taylor.h"
+#include "explore/Wyjscie.h"
+
+namespace taylor::explore {
+
+namespace {
+
+constexpr const char* kNazwa = "taylor-explore: ";
+constexpr const char* kSeparator = "________________________________";
+constexpr const char* kBladKonsoli = "cannot write the trace: ";
+
+// The message of every failure on record, one line each; the exit status.
+int zakoncz(std::initializer_list<const std::string*> bledy) {
+    int status = 0;
+    for (const std::string* blad : bledy) {
+        if (!blad->empty()) {
+            std::cerr << kNazwa << *blad << std::endl;
+            status = 1;
+        }
+    }
+    return status;
+}
+
+// The distance from |y| to the next double up: the unit in the last place
+// of y, NaN for infinite y.
+double ulp(double y) {
+    const double m = std::fabs(y);
+    return std::nextafter(m, HUGE_VAL) - m;
+}
+
+}  // namespace
+
+int przebieg(const Przebieg& p) {
+    std::string bladPliku;
+    errno = 0;
+    // Text mode, truncating, as the evaluator opens its results file.
+    std::FILE* plik = std::fopen(p.plik.c_str(), "w");
+    if (plik == nullptr) {
+        bladPliku = "cannot open \"" + p.plik + "\" for writing: " +
+                    std::generic_category().message(errno);
+    }
+    const std::string bladZapisu = "cannot write to \"" + p.plik + "\": ";
+    Wyjscie konsola(stdout, kBladKonsoli);
+    std::optional<Wyjscie> rekordy;
+    if (plik != nullptr) {
+        rekordy.emplace(plik, bladZapisu);
+    }
+
+    double x = p.od;
+    for (long long k = 0; k < p.punkty; ++k) {
+        const double wartoscExp = std::exp(x);
+        double S = 0.0;
+        // A failed console is not written to again; the sums and records go on.
+        if (konsola.blad().empty()) {
+            konsola.tekst("Badany punkt: ").ogolnie(x).tekst(", ilosc krokow: ");
+            konsola.calkowita(p.iloscKrokow).koniecLinii();
+            S = detail::sumaSzeregu(x, p.iloscKrokow, [&konsola](int i, double suma) {
+                konsola.tekst("Krok ").calkowita(i).tekst(" - ").ogolnie(suma).koniecLinii();
+            });
+            konsola.tekst("Wynik: ").ogolnie(S).tekst(", Wynik klasy math: ").ogolnie(wartoscExp);
+            konsola.koniecLinii().tekst(kSeparator).koniecLinii();
+        } else {
+            S = detail::suma(x, p.iloscKrokow);
+        }
+        if (rekordy) {
+            rekordy->ogolnie(x).tekst(" ").ogolnie(S).tekst(" ").ogolnie(x).tekst(" ");
+            rekordy->ogolnie(wartoscExp - S).koniecLinii();
+        }
+        x = x + p.co;
+    }
+
+    konsola.oproznij();
+    if (rekordy) {
+        rekordy->oproznij();
+        bladPliku = rekordy->blad();
+        rekordy.reset();  // before the file it writes to is closed
+        errno = 0;
+        if (std::fclose(plik) != 0 && bladPliku.empty()) {
+            bladPliku = bladZapisu + std::generic_category().message(errno);
+        }
+    }
+    return zakoncz({&konsola.blad(), &bladPliku});
+}
+
+int wartosc(double x, int iloscKrokow, std::FILE* wyjscie) {
+    Wyjscie konsola(wyjscie, kBladKonsoli);
+    const double S = detail::suma(x, iloscKrokow);
+    konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
+    konsola.dokladnie(std::exp(x) - S).koniecLinii();
+    konsola.oproznij();
+    return zakoncz({&konsola.blad()});
+}
+
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjscie) {
+    Wyjscie konsola(wyjscie, kBladKonsoli);
+    konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
+    bool pierwszy = true;
+    for (const double x : punkty) {
+        if (!pierwszy) {
+            konsola.koniecLinii().koniecLinii();
+        }
+        pierwszy = false;
+        const double wartoscExp = std::exp(x);
+        const double jednostka = ulp(wartoscExp);
+        for (int n = 0; n <= maksKrokow; ++n) {
+            const double S = detail::suma(x, n);
+            const double d = wartoscExp - S;
+            konsola.dokladnie(x).tekst(" ").calkowita(n).tekst(" ").dokladnie(S).tekst(" ");
+            konsola.dokladnie(d).tekst(" ").ogolnie(d / jednostka).koniecLinii();
+        }
+    }
+    konsola.oproznij();
+    return zakoncz({&konsola.blad()});
+}
+
+int sladPojedynczejPrecyzji() {
+    errno = 0;
+    Taylor taylor(std::cout);
+    taylor.ZsumowanieDlaX();
+    return zakoncz({&taylor.BladKonsoli()});
+}
+
+int sumaPojedynczejPrecyzji(int x) {
+    errno = 0;
+    Taylor taylor(std::cout);
+    taylor.MaksymalnaIloscKrokow(x);
+    return zakoncz({&taylor.BladKonsoli()});
+}
+
+}  // namespace taylor::explore

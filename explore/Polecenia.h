@@ -1,0 +1,46 @@
+// The explorer's commands, once their arguments have been checked. Each
+// returns the exit status: 0, or 1 after a message on standard error when
+// the console or a results file failed.
+#ifndef TAYLOR_EXPLORE_POLECENIA_H
+#define TAYLOR_EXPLORE_POLECENIA_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace taylor::explore {
+
+struct Przebieg {
+    int iloscKrokow;
+    double od;  // the first point
+    double co;  // the increment
+    long long punkty;  // how many points, at least 1
+    std::string plik;  // the results file
+};
+
+// The commands write to standard output, or to `wyjscie` where they take
+// one.
+
+// The traced sweep: for each point the trace of ObliczycWartoscEdoX on
+// standard output and its record in the results file, the points made by
+// repeated addition of the increment. The bytes are those of the evaluator;
+// only the flushes are fewer.
+int przebieg(const Przebieg& p);
+
+// One line "x n S exp(x)-S", every number with 17 significant digits.
+int wartosc(double x, int iloscKrokow, std::FILE* wyjscie = stdout);
+
+// For each point the lines of `wartosc` for 0 to maksKrokow steps, with one
+// more column, the error in units in the last place of exp(x); a header line
+// first, and two blank lines between the points.
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjscie = stdout);
+
+// What ZsumowanieDlaX writes.
+int sladPojedynczejPrecyzji();
+
+// What MaksymalnaIloscKrokow(x) writes.
+int sumaPojedynczejPrecyzji(int x);
+
+}  // namespace taylor::explore
+
+#endif  // TAYLOR_EXPLORE_POLECENIA_H

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScratchDir.h"
+#include "evaluator/Taylor.h"
+#include "explore/Polecenia.h"
+
+namespace {
+
+using taylor::Taylor;
+
+// What a command writes, through a file in a scratch folder.
+class ExploreTest : public testing::Test {
+protected:
+    template <typename Polecenie>
+    std::string wypisz(Polecenie polecenie) {
+        const std::string sciezka = (dir / "out.txt").string();
+        std::FILE* plik = std::fopen(sciezka.c_str(), "w");
+        EXPECT_NE(plik, nullptr);
+        EXPECT_EQ(polecenie(plik), 0);
+        std::fclose(plik);
+        return dir.czytaj("out.txt");
+    }
+
+    ScratchDir dir;
+};
+
+std::vector<std::string> pola(const std::string& linia) {
+    std::istringstream s(linia);
+    std::vector<std::string> wynik;
+    for (std::string pole; s >> pole;) {
+        wynik.push_back(pole);
+    }
+    return wynik;
+}
+
+bool takieSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The 17 digits of `value` read back to the very double the evaluation gave.
+TEST_F(ExploreTest, ValueReadsBackToTheSilentEvaluation) {
+    const Taylor taylor(std::cout);
+    for (const double x : {-5.99, -1.0, -0.1, -1.3877787807814457e-16, 0.001, 0.7, 3.3, 20.0}) {
+        for (const int n : {0, 1, 4, 13, 21, 40, 171, 1000}) {
+            const std::string linia =
+                wypisz([&](std::FILE* f) { return taylor::explore::wartosc(x, n, f); });
+            const std::vector<std::string> p = pola(linia);
+            ASSERT_EQ(p.size(), 4u) << linia;
+            EXPECT_TRUE(takieSameBity(std::strtod(p[0].c_str(), nullptr), x)) << linia;
+            EXPECT_EQ(p[1], std::to_string(n));
+            const double S = taylor.Optymalizacja(x, n);
+            EXPECT_TRUE(takieSameBity(std::strtod(p[2].c_str(), nullptr), S)) << linia;
+            EXPECT_TRUE(takieSameBity(std::strtod(p[3].c_str(), nullptr), std::exp(x) - S))
+                << linia;
+            EXPECT_EQ(linia.back(), '\n');
+        }
+    }
+}
+
+// A header line, then one block a point, two blank lines between blocks,
+// each row the line of `value` with the error in ulps after it.
+TEST_F(ExploreTest, ConvergenceTable) {
+    const std::vector<double> punkty = {-1.0, 0.5, 2.0};
+    constexpr int kMaks = 25;
+    std::istringstream tabela(
+        wypisz([&](std::FILE* f) { return taylor::explore::zbieznosc(punkty, kMaks, f); }));
+    std::string linia;
+    std::getline(tabela, linia);
+    EXPECT_EQ(linia, "# x n S exp(x)-S ulp");
+    for (std::size_t k = 0; k < punkty.size(); ++k) {
+        if (k > 0) {
+            for (int pusta = 0; pusta < 2; ++pusta) {
+                std::getline(tabela, linia);
+                EXPECT_EQ(linia, "") << "before block " << k;
+            }
+        }
+        for (int n = 0; n <= kMaks; ++n) {
+            ASSERT_TRUE(std::getline(tabela, linia));
+            const std::string wartosc = wypisz(
+                [&](std::FILE* f) { return taylor::explore::wartosc(punkty[k], n, f); });
+            EXPECT_EQ(linia.rfind(wartosc.substr(0, wartosc.size() - 1) + " ", 0), 0u)
+                << linia << " against " << wartosc;
+            EXPECT_EQ(pola(linia).size(), 5u) << linia;
+        }
+    }
+    EXPECT_FALSE(std::getline(tabela, linia)) << linia;
+}
+
+}  // namespace
