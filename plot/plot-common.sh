@@ -69,12 +69,16 @@ make_scratch() {
         fail "cannot make a scratch file in ${TMPDIR:-/tmp}"
 }
 
-# draw SCRIPT PICTURE: runs the gnuplot script on the checked data into the
-# scratch picture, then gives the picture its name.
+# draw SCRIPT PICTURE [ASSIGNMENTS]: runs the gnuplot script on the checked
+# data into the scratch picture, then gives the picture its name. The script
+# finds the data file in `data`, the picture in `output`, and whatever the
+# gnuplot ASSIGNMENTS set, which hold checked text only.
 draw() {
     local log
-    if ! log=$(gnuplot -e "data=$(gnuplot_string "$scratch_data"); output=$(gnuplot_string "$scratch_picture")" \
-        -- "$1" 2>&1 </dev/null) || [ ! -s "$scratch_picture" ]; then
+    local assignments
+    assignments="data=$(gnuplot_string "$scratch_data"); output=$(gnuplot_string "$scratch_picture")"
+    if ! log=$(gnuplot -e "$assignments; ${3:-}" -- "$1" 2>&1 </dev/null) ||
+        [ ! -s "$scratch_picture" ]; then
         fail "gnuplot failed: $(printf '%s' "$log" | tr '\n' ' ' | head -c 2000)"
     fi
     # mktemp made the scratch file private; the picture gets the usual mode.

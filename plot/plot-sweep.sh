@@ -39,22 +39,28 @@ problem=$(awk '
     BEGIN { number = "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$" }
     { sub(/\r$/, "") }
     NF == 0 { blank = blank ? blank : NR; next }
-    blank { printf "line %d is blank, but more records follow it", blank > "/dev/stderr"; exit 1 }
+    blank { printf "line %d is blank, but more records follow it", blank > "/dev/stderr"; failed = 1; exit 1 }
     NF != 4 {
         printf "line %d holds %d fields, not the four numbers x, approximation, x, error", NR, NF > "/dev/stderr"
+        failed = 1
         exit 1
     }
     {
         for (i = 1; i <= 4; i++) {
             if ($i !~ number) {
                 printf "line %d: field %d, \"%s\", is not a number", NR, i, $i > "/dev/stderr"
+                failed = 1
                 exit 1
             }
         }
         print $1, $2, $3, $4
         records++
     }
-    END { if (!records) { printf "the file holds no records; there is nothing to draw" > "/dev/stderr"; exit 1 } }
+    # awk runs END after an exit too.
+    END {
+        if (failed) { exit 1 }
+        if (!records) { printf "the file holds no records; there is nothing to draw" > "/dev/stderr"; exit 1 }
+    }
 ' <"$results" 2>&1 >"$scratch_data") || fail "$results: ${problem:-cannot be read}"
 
 draw "$here/sweep.gp" "$picture"

@@ -44,7 +44,15 @@ is_png() {
 }
 
 sweep=$plot_dir/plot-sweep.sh
+convergence=$plot_dir/plot-convergence.sh
 record="-1 0.325 -1 0.0428794"
+# Two blocks of a convergence table, as taylor-explore writes them.
+table() {
+    printf '# x n S exp(x)-S ulp\n'
+    printf '%s\n' "-1 0 -1 1.3678794411714423 4.4e+16" "-1 1 0.5 -0.13212055882855767 -2.38e+15"
+    printf '\n\n'
+    printf '%s\n' "0.5 0 0.5 1.1487212707001282 5.17e+15" "0.5 1 1.125 0.52372127070012819 2.36e+15"
+}
 case $case_name in
 picture)
     command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
@@ -125,6 +133,27 @@ FAKE
     have=$(find . -mindepth 1 | tr '\n' ' ')
     [ "$have" = "./filemoje.txt " ] || fail "the folder holds '$have'"
     echo "as expected: interrupted, nothing left behind"
+    ;;
+convergence-picture)
+    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    mkdir sub && table >sub/convergence.txt
+    expect 0 "^plot-convergence: wrote sub/convergence.png$" \
+        "./sub ./sub/convergence.png ./sub/convergence.txt" bash "$convergence" sub/convergence.txt
+    od -An -tx1 -N8 sub/convergence.png | grep -q '89 50 4e 47 0d 0a 1a 0a' || fail "not a PNG"
+    ;;
+convergence-data-stay-data)
+    { table; echo 'system("touch MARK")'; } >c=1.txt
+    expect 1 "^plot-convergence: c=1.txt: line 8 holds 2 fields" "./c=1.txt" bash "$convergence" c=1.txt
+    ;;
+convergence-step-count)
+    { table; echo "0.5 2.5 1.5 0.1 1e15"; } >convergence.txt
+    expect 1 '^plot-convergence: convergence.txt: line 8: field 2, "2.5", is not a step count$' \
+        "./convergence.txt" bash "$convergence"
+    ;;
+convergence-picture-is-a-folder)
+    table >convergence.txt && mkdir pics
+    expect 1 "^plot-convergence: pics: exists and is not a regular file" "./convergence.txt ./pics" \
+        bash "$convergence" convergence.txt pics
     ;;
 missing)
     expect 1 "^plot-sweep: filemoje.txt: no such file$" "" bash "$sweep"
