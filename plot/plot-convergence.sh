@@ -30,7 +30,6 @@ else
     esac
 fi
 
-need_gnuplot
 check_results "$table"
 check_picture "$picture"
 make_scratch "$picture"
@@ -73,4 +72,6 @@ checked=$(awk '
     }
 ' <"$table" 2>&1 >"$scratch_data") || fail "$table: ${checked:-cannot be read}"
 
+# Only now is gnuplot needed: a bad file is named as such on any machine.
+need_gnuplot
 draw "$here/convergence.gp" "$picture" "points=$(gnuplot_string "$checked")"

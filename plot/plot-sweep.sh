@@ -28,7 +28,6 @@ else
     esac
 fi
 
-need_gnuplot
 check_results "$results"
 check_picture "$picture"
 make_scratch "$picture"
@@ -63,4 +62,6 @@ problem=$(awk '
     }
 ' <"$results" 2>&1 >"$scratch_data") || fail "$results: ${problem:-cannot be read}"
 
+# Only now is gnuplot needed: a bad file is named as such on any machine.
+need_gnuplot
 draw "$here/sweep.gp" "$picture"

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "evaluator/Taylor.h"
@@ -17,6 +18,8 @@ struct PowCase {
     int k;
     double expected;  // exact in float and in double
 };
+
+void PrintTo(const PowCase& c, std::ostream* os) { *os << "pow(" << c.b << ", " << c.k << ")"; }
 
 class PowExactTest : public testing::TestWithParam<PowCase> {};
 

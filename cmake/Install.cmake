@@ -1,0 +1,29 @@
+# cmake --install puts the programs under bin/, the evaluator's header and
+# static library under include/ and lib/, and a CMake package, so that
+#   find_package(taylor CONFIG REQUIRED)
+#   target_link_libraries(app PRIVATE taylor::evaluator)
+# works in any other project.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(taylor_programs taylor)
+if(TARGET taylor-explore)
+    list(APPEND taylor_programs taylor-explore)
+endif()
+install(TARGETS ${taylor_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(TARGETS evaluator EXPORT taylorTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# Only the interface: the arithmetic headers stay the library's own.
+install(FILES evaluator/Taylor.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/evaluator)
+
+set(taylor_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/taylor)
+install(EXPORT taylorTargets NAMESPACE taylor:: DESTINATION ${taylor_package_dir})
+configure_package_config_file(cmake/taylorConfig.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/taylorConfig.cmake
+    INSTALL_DESTINATION ${taylor_package_dir})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/taylorConfig.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion.cmake
+    DESTINATION ${taylor_package_dir})
