@@ -10,8 +10,10 @@ trap 'rm -rf -- "$work"' EXIT
 cd -- "$work"
 "$build/driver/taylor" </dev/null >taylor.out && cp filemoje.txt taylor.txt
 "$build/bench/run-reference" </dev/null >reference.out
-cmp taylor.out reference.out && cmp taylor.txt filemoje.txt ||
-    { echo "the two programs do not write the same bytes" >&2; exit 1; }
+if ! cmp taylor.out reference.out || ! cmp taylor.txt filemoje.txt; then
+    echo "the two programs do not write the same bytes" >&2
+    exit 1
+fi
 hyperfine -N --runs "$runs" --warmup 20 --export-json times.json \
     --command-name taylor "$build/driver/taylor" \
     --command-name C "$build/bench/run-reference"

@@ -11,8 +11,10 @@ trap 'rm -rf -- "$work"' EXIT
 cd -- "$work"
 "$explore" sweep --from -1 --to 1 --by 0.000002 --output explore.txt >explore.out
 "$reference" -1 0.000002 1000001 4 reference.out reference.txt
-cmp explore.out reference.out && cmp explore.txt reference.txt ||
-    { echo "the two programs do not write the same bytes" >&2; exit 1; }
+if ! cmp explore.out reference.out || ! cmp explore.txt reference.txt; then
+    echo "the two programs do not write the same bytes" >&2
+    exit 1
+fi
 echo "same bytes: $(wc -l <explore.out) trace lines, $(wc -l <explore.txt) records"
 hyperfine --runs "$runs" --warmup 1 --export-json times.json \
     --command-name taylor-explore \

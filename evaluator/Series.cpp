@@ -232,7 +232,7 @@ bool dostepny(Wariant wariant) {
         return true;
     case Wariant::Avx2:
 #if defined(TAYLOR_AVX2)
-        return __builtin_cpu_supports("avx2") != 0;
+        return static_cast<bool>(__builtin_cpu_supports("avx2"));
 #else
         return false;
 #endif

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -95,7 +96,9 @@ struct Argumenty {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int uruchom(int argc, char** argv) {
     // Before any file is opened: see the header.
     if (!taylor::przygotujStandardoweStrumienie()) {
         std::cerr << "taylor-explore: cannot open the null device for a closed standard stream"
@@ -207,5 +210,17 @@ int main(int argc, char** argv) {
     } catch (const BladArgumentu& b) {
         std::cerr << "taylor-explore: " << b.tresc << std::endl;
         return kBladUzycia;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return uruchom(argc, argv);
+    } catch (const std::exception& e) {
+        // Out of memory, say: nothing the arguments could have prevented.
+        std::cerr << "taylor-explore: " << e.what() << std::endl;
+        return EXIT_FAILURE;
     }
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Bits.h"
 #include "ScratchDir.h"
 #include "evaluator/Taylor.h"
 #include "explore/Polecenia.h"
@@ -41,8 +41,6 @@ std::vector<std::string> pola(const std::string& linia) {
     }
     return wynik;
 }
-
-bool takieSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The 17 digits of `value` read back to the very double the evaluation gave.
 TEST_F(ExploreTest, ValueReadsBackToTheSilentEvaluation) {

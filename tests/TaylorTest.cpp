@@ -2,13 +2,13 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Bits.h"
 #include "ScratchDir.h"
 #include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
@@ -269,8 +269,6 @@ std::vector<double> punktyPorownania() {
     }
     return punkty;
 }
-
-bool takieSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 struct FormsCase {
     int iloscKrokow;

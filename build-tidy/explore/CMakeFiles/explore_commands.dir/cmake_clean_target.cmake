@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libexplore_commands.a"
+)
