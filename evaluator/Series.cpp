@@ -223,7 +223,9 @@ double suma(double x, int n) {
     if (n >= 0 && n <= kNajwiekszaStalaIlosc) {
         return kSumyStale[static_cast<std::size_t>(n)](x);
     }
-    return sumaSzeregu(x, n, [](int, double) {});
+    // From 171 steps on every further term is 0 and the correction term too,
+    // so any larger count sums as 171 does, without running up to it.
+    return sumaSzeregu(x, std::min(n, kNajwiekszaSkonczonaSilnia + 1), [](int, double) {});
 }
 
 bool dostepny(Wariant wariant) {

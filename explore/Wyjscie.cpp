@@ -37,19 +37,16 @@ Wyjscie& Wyjscie::tekst(const char* t, std::size_t dlugosc) {
     return *this;
 }
 
-Wyjscie& Wyjscie::ogolnie(double v) {
-    zapewnijMiejsce(kZapas);
-    // The text of printf's %g, which is what a default stream writes.
-    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiar, v,
-                                                 std::chars_format::general, kCyfryDomyslne);
-    uzyte = static_cast<std::size_t>(r.ptr - bufor);
-    return *this;
-}
+Wyjscie& Wyjscie::ogolnie(double v) { return zmiennoprzecinkowa(v, kCyfryDomyslne); }
 
-Wyjscie& Wyjscie::dokladnie(double v) {
+Wyjscie& Wyjscie::dokladnie(double v) { return zmiennoprzecinkowa(v, kCyfryDokladne); }
+
+Wyjscie& Wyjscie::zmiennoprzecinkowa(double v, int cyfry) {
     zapewnijMiejsce(kZapas);
-    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiar, v,
-                                                 std::chars_format::general, kCyfryDokladne);
+    // The text of printf's %.*g, which is what a default stream writes with
+    // a precision of 6.
+    const std::to_chars_result r =
+        std::to_chars(bufor + uzyte, bufor + kRozmiar, v, std::chars_format::general, cyfry);
     uzyte = static_cast<std::size_t>(r.ptr - bufor);
     return *this;
 }

@@ -47,6 +47,8 @@ private:
     // Room for the longest number text, "-1.2345678901234567e-308".
     static constexpr std::size_t kZapas = 64;
 
+    // v with `cyfry` significant digits in the general notation.
+    Wyjscie& zmiennoprzecinkowa(double v, int cyfry);
     void zapewnijMiejsce(std::size_t ile);
     void wypisz();
 

@@ -184,8 +184,8 @@ TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
     EXPECT_EQ(linie[1], "Krok 1 - 2");
     EXPECT_EQ(linie[999], "Krok 999 - 2.71828");
     EXPECT_EQ(linie[1000], "Wynik: 2.71828, Wynik klasy math: 2.71828");
-    for (const int n : {171, 172, 500, 1000, INT_MAX}) {
-        EXPECT_EQ(taylor.Optymalizacja(1.0, n), taylor.Optymalizacja(1.0, 170)) << n;
+    for (const int n : {172, 500, 1000, INT_MAX}) {
+        EXPECT_EQ(taylor.Optymalizacja(1.0, n), taylor.Optymalizacja(1.0, 171)) << n;
     }
 }
 

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libexplore_commands.a"
-)

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/evaluator_tests[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/evaluator_tests[1]_tests.cmake")
-else()
-  add_test(evaluator_tests_NOT_BUILT evaluator_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/explore_tests[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/explore_tests[1]_tests.cmake")
-else()
-  add_test(explore_tests_NOT_BUILT explore_tests_NOT_BUILT)
-endif()
