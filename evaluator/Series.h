@@ -145,7 +145,7 @@ TAYLOR_ALWAYS_INLINE void krokStaly(T* potegi, T& kwadrat, T& S) {
 }
 
 template <int N, typename T, int... I>
-TAYLOR_ALWAYS_INLINE T sumaStala(T x, std::integer_sequence<int, I...>) {
+TAYLOR_ALWAYS_INLINE T sumaStala(const T& x, std::integer_sequence<int, I...>) {
     T potegi[static_cast<std::size_t>(N) + 2];
     potegi[0] = T(1.0);
     T kwadrat = x - a;
@@ -154,9 +154,11 @@ TAYLOR_ALWAYS_INLINE T sumaStala(T x, std::integer_sequence<int, I...>) {
     return S;
 }
 
-// sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc.
+// sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc. Packs
+// pass by reference only: by value their calling convention would depend on
+// the instruction set.
 template <int N, typename T>
-TAYLOR_ALWAYS_INLINE T sumaStala(T x) {
+TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
     static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
     return sumaStala<N>(x, std::make_integer_sequence<int, N + 1>());
 }

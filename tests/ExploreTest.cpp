@@ -12,6 +12,7 @@
 #include "ScratchDir.h"
 #include "evaluator/Taylor.h"
 #include "explore/Polecenia.h"
+#include "explore/Wyjscie.h"
 
 namespace {
 
@@ -89,6 +90,25 @@ TEST_F(ExploreTest, ConvergenceTable) {
         }
     }
     EXPECT_FALSE(std::getline(tabela, linia)) << linia;
+}
+
+// A device that refuses every write: the failure is kept with its reason,
+// and nothing more is written after it.
+TEST(WyjscieTest, FailedWriteIsKept) {
+    std::FILE* pelne = std::fopen("/dev/full", "w");
+    if (pelne == nullptr) {
+        GTEST_SKIP() << "needs /dev/full, a device that refuses every write";
+    }
+    {
+        taylor::explore::Wyjscie wyjscie(pelne, "cannot write the trace: ");
+        wyjscie.tekst("Badany punkt: ").ogolnie(-1.0).koniecLinii();
+        EXPECT_FALSE(wyjscie.oproznij());
+        EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
+        wyjscie.tekst("more").koniecLinii();
+        EXPECT_FALSE(wyjscie.oproznij());
+        EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
+    }
+    std::fclose(pelne);
 }
 
 }  // namespace
