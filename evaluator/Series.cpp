@@ -1,5 +1,16 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first, so that it covers everything below.
+
+// Vectors of 256 bits pass to and from functions here by value; GCC and
+// Clang warn that such calls differ with and without AVX. Every such
+// function is inlined and none is seen outside this file, so no call
+// between code of the two kinds ever passes one.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wpsabi"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #include "evaluator/Series.h"
 
 // The silent evaluation at speed, for one point and over an array. The
@@ -20,121 +31,92 @@ namespace taylor::detail {
 
 namespace {
 
-// Points a block: two 256-bit vectors, or four 128-bit ones.
+// Points a block: two vectors of four, so that two sums go side by side.
 constexpr std::size_t kBlok = 8;
+constexpr std::size_t kPasy = 4;  // lanes a vector
 
-// kBlok doubles, each operation acting lane by lane. GCC and Clang get
-// them as vectors of four, which they map onto the widest registers the
-// function is compiled for; elsewhere they are plain arrays, which the
-// compiler may vectorise as it can.
+// Four doubles, each operation acting lane by lane. GCC and Clang have
+// them as vectors, which they map onto the widest registers the function is
+// compiled for (one 256-bit register, or two 128-bit ones), and which live
+// in registers rather than memory. Elsewhere they are a struct of four,
+// which the compiler may vectorise as it can.
 #if defined(__GNUC__) || defined(__clang__)
-#define TAYLOR_WEKTORY 1
-typedef double Czworka __attribute__((vector_size(4 * sizeof(double))));
-constexpr std::size_t kCzworki = kBlok / 4;
-#endif
+typedef double Wektor __attribute__((vector_size(kPasy * sizeof(double))));
 
-struct Pakiet {
-#if defined(TAYLOR_WEKTORY)
-    Czworka c[kCzworki];
-#else
-    double v[kBlok];
-#endif
+}  // namespace
 
-    Pakiet() = default;
-    TAYLOR_ALWAYS_INLINE explicit Pakiet(double d) {
-#if defined(TAYLOR_WEKTORY)
-        for (Czworka& czworka : c) {
-            czworka = Czworka{d, d, d, d};
-        }
-#else
-        std::fill(v, v + kBlok, d);
-#endif
-    }
+template <>
+TAYLOR_ALWAYS_INLINE Wektor rozlej<Wektor>(double d) {
+    return Wektor{d, d, d, d};
+}
 
-    // Lanes from kBlok doubles at `x`, vector by vector.
-    TAYLOR_ALWAYS_INLINE static Pakiet wczytaj(const double* x) {
-        Pakiet p;
-#if defined(TAYLOR_WEKTORY)
-        for (std::size_t j = 0; j < kCzworki; ++j) {
-            std::memcpy(&p.c[j], x + 4 * j, sizeof(Czworka));
-        }
-#else
-        std::copy(x, x + kBlok, p.v);
-#endif
-        return p;
-    }
+namespace {
 
-    // The lanes to kBlok doubles at `wynik`.
-    TAYLOR_ALWAYS_INLINE void zapisz(double* wynik) const {
-#if defined(TAYLOR_WEKTORY)
-        for (std::size_t j = 0; j < kCzworki; ++j) {
-            std::memcpy(wynik + 4 * j, &c[j], sizeof(Czworka));
-        }
-#else
-        std::copy(v, v + kBlok, wynik);
-#endif
-    }
-};
-
-// Applies `dzialanie` lane by lane, whole vectors at a time where there are.
-// Vectors pass by reference only: by value their calling convention would
-// depend on the instruction set.
-template <typename Dzialanie>
-TAYLOR_ALWAYS_INLINE Pakiet poLaneach(const Pakiet& l, const Pakiet& r, Dzialanie dzialanie) {
-    Pakiet w;
-#if defined(TAYLOR_WEKTORY)
-    for (std::size_t j = 0; j < kCzworki; ++j) {
-        dzialanie(l.c[j], r.c[j], w.c[j]);
-    }
-#else
-    for (std::size_t j = 0; j < kBlok; ++j) {
-        dzialanie(l.v[j], r.v[j], w.v[j]);
-    }
-#endif
+TAYLOR_ALWAYS_INLINE Wektor wczytaj(const double* x) {
+    Wektor w;
+    std::memcpy(&w, x, sizeof w);
     return w;
 }
 
-struct Suma {
-    template <typename T>
-    TAYLOR_ALWAYS_INLINE void operator()(const T& l, const T& r, T& w) const { w = l + r; }
-};
-struct Iloczyn {
-    template <typename T>
-    TAYLOR_ALWAYS_INLINE void operator()(const T& l, const T& r, T& w) const { w = l * r; }
-};
-struct Iloraz {
-    template <typename T>
-    TAYLOR_ALWAYS_INLINE void operator()(const T& l, const T& r, T& w) const { w = l / r; }
-};
-struct Roznica {
-    template <typename T>
-    TAYLOR_ALWAYS_INLINE void operator()(const T& l, const T& r, T& w) const { w = l - r; }
+TAYLOR_ALWAYS_INLINE void zapisz(const Wektor& w, double* wynik) {
+    std::memcpy(wynik, &w, sizeof w);
+}
+#else
+struct Wektor {
+    double v[kPasy];
 };
 
-TAYLOR_ALWAYS_INLINE Pakiet operator+(const Pakiet& l, const Pakiet& r) {
-    return poLaneach(l, r, Suma());
-}
-TAYLOR_ALWAYS_INLINE Pakiet operator*(const Pakiet& l, const Pakiet& r) {
-    return poLaneach(l, r, Iloczyn());
-}
-TAYLOR_ALWAYS_INLINE Pakiet operator*(double l, const Pakiet& r) {
-    return poLaneach(Pakiet(l), r, Iloczyn());
-}
-TAYLOR_ALWAYS_INLINE Pakiet operator/(const Pakiet& l, double r) {
-    return poLaneach(l, Pakiet(r), Iloraz());
-}
-TAYLOR_ALWAYS_INLINE Pakiet operator-(const Pakiet& l, double r) {
-    return poLaneach(l, Pakiet(r), Roznica());
+}  // namespace
+
+template <>
+TAYLOR_ALWAYS_INLINE Wektor rozlej<Wektor>(double d) {
+    return Wektor{{d, d, d, d}};
 }
 
-// One block with any n >= 0 steps, as sumaSzeregu sums each point.
-TAYLOR_ALWAYS_INLINE Pakiet blok(const Pakiet& x, int n) {
+namespace {
+
+TAYLOR_ALWAYS_INLINE Wektor wczytaj(const double* x) {
+    Wektor w;
+    std::copy(x, x + kPasy, w.v);
+    return w;
+}
+
+TAYLOR_ALWAYS_INLINE void zapisz(const Wektor& w, double* wynik) {
+    std::copy(w.v, w.v + kPasy, wynik);
+}
+
+// Applies `dzialanie` lane by lane.
+template <typename Dzialanie>
+TAYLOR_ALWAYS_INLINE Wektor poPasach(const Wektor& l, const Wektor& r, Dzialanie dzialanie) {
+    Wektor w;
+    for (std::size_t j = 0; j < kPasy; ++j) {
+        w.v[j] = dzialanie(l.v[j], r.v[j]);
+    }
+    return w;
+}
+
+TAYLOR_ALWAYS_INLINE Wektor operator+(const Wektor& l, const Wektor& r) {
+    return poPasach(l, r, [](double p, double q) { return p + q; });
+}
+TAYLOR_ALWAYS_INLINE Wektor operator-(const Wektor& l, const Wektor& r) {
+    return poPasach(l, r, [](double p, double q) { return p - q; });
+}
+TAYLOR_ALWAYS_INLINE Wektor operator*(const Wektor& l, const Wektor& r) {
+    return poPasach(l, r, [](double p, double q) { return p * q; });
+}
+TAYLOR_ALWAYS_INLINE Wektor operator/(const Wektor& l, const Wektor& r) {
+    return poPasach(l, r, [](double p, double q) { return p / q; });
+}
+#endif
+
+// One vector of points with any n >= 0 steps, as sumaSzeregu sums each.
+TAYLOR_ALWAYS_INLINE Wektor sumaDowolna(const Wektor& x, int n) {
     // Beyond 170 every factorial is +inf and every term 0.
     const int ostatniaPotega = n < kNajwiekszaSkonczonaSilnia ? n + 1 : kNajwiekszaSkonczonaSilnia;
-    Pakiet potegi[kNajwiekszaSkonczonaSilnia + 1];
-    potegi[0] = Pakiet(1.0);
-    Pakiet kwadrat = x - a;
-    Pakiet S(n > 0 ? 1.0 : 0.0);
+    Wektor potegi[kNajwiekszaSkonczonaSilnia + 1];
+    potegi[0] = rozlej<Wektor>(1.0);
+    Wektor kwadrat = x - rozlej<Wektor>(a);
+    Wektor S = rozlej<Wektor>(n > 0 ? 1.0 : 0.0);
     int h = 1;
     for (int i = 1; i <= ostatniaPotega; ++i) {
         if (i == 2 * h) {
@@ -143,65 +125,97 @@ TAYLOR_ALWAYS_INLINE Pakiet blok(const Pakiet& x, int n) {
         }
         potegi[i] = potegi[i - h] * kwadrat;
         if (i < n) {
-            S = S + kSilnie.odwrotnosc[i] * potegi[i];
+            S = S + rozlej<Wektor>(kSilnie.odwrotnosc[i]) * potegi[i];
         } else if (i == n + 1) {
-            S = S + potegi[i] / kSilnie.silnia[i];
+            S = S + potegi[i] / rozlej<Wektor>(kSilnie.silnia[i]);
         }
     }
     return S;
 }
 
+// The sums of a vector by the code of the fixed step count N.
+template <int N>
+struct StalaIlosc {
+    TAYLOR_ALWAYS_INLINE Wektor operator()(const Wektor& x) const { return sumaStala<N>(x); }
+};
+
+// The sums of a vector by the general loop.
+struct DowolnaIlosc {
+    int n;
+    TAYLOR_ALWAYS_INLINE Wektor operator()(const Wektor& x) const { return sumaDowolna(x, n); }
+};
+
+// The two vectors of a block, one after the other in the code; their sums
+// are independent, so the processor works on both at once.
+template <typename Suma>
+TAYLOR_ALWAYS_INLINE void blok(const double* x, double* wynik, Suma suma) {
+    const Wektor S0 = suma(wczytaj(x));
+    const Wektor S1 = suma(wczytaj(x + kPasy));
+    zapisz(S0, wynik);
+    zapisz(S1, wynik + kPasy);
+}
+
 // Whole blocks in place; the last, partial one padded with zeros.
-template <typename Blok>
-TAYLOR_ALWAYS_INLINE void bloki(const double* x, double* wynik, std::size_t ile, Blok blokSum) {
+template <typename Suma>
+TAYLOR_ALWAYS_INLINE void bloki(const double* x, double* wynik, std::size_t ile, Suma suma) {
     std::size_t k = 0;
     for (; k + kBlok <= ile; k += kBlok) {
-        blokSum(Pakiet::wczytaj(x + k)).zapisz(wynik + k);
+        blok(x + k, wynik + k, suma);
     }
     if (k < ile) {
         double reszta[kBlok] = {};
         std::copy(x + k, x + ile, reszta);
-        blokSum(Pakiet::wczytaj(reszta)).zapisz(reszta);
+        blok(reszta, reszta, suma);
         std::copy(reszta, reszta + (ile - k), wynik + k);
     }
 }
 
-// The sums of a block by the code of the fixed step count N.
+// Blocks of the fixed step count N, and of any step count; once for the
+// baseline instruction set and once more for processors with AVX2. Every
+// step count has functions of its own, which keeps each one small for the
+// compiler.
 template <int N>
-struct StalaIlosc {
-    TAYLOR_ALWAYS_INLINE Pakiet operator()(const Pakiet& p) const { return sumaStala<N>(p); }
-};
-
-// The sums of a block by the general loop.
-struct DowolnaIlosc {
-    int n;
-    TAYLOR_ALWAYS_INLINE Pakiet operator()(const Pakiet& p) const { return blok(p, n); }
-};
-
-// The blocks with the code of a fixed step count where n has one, else the
-// general loop.
-template <int... N>
-TAYLOR_ALWAYS_INLINE void wszystkieBloki(const double* x, double* wynik, std::size_t ile, int n,
-                                         std::integer_sequence<int, N...>) {
-    const bool stala = ((n == N ? (bloki(x, wynik, ile, StalaIlosc<N>()), true) : false) || ...);
-    if (!stala) {
-        bloki(x, wynik, ile, DowolnaIlosc{n});
-    }
+void blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
+    bloki(x, wynik, ile, StalaIlosc<N>());
 }
 
-using StaleIlosci = std::make_integer_sequence<int, kNajwiekszaStalaIlosc + 1>;
-
-void blokiPodstawowe(const double* x, double* wynik, std::size_t ile, int n) {
-    wszystkieBloki(x, wynik, ile, n, StaleIlosci());
+// Without AVX a vector of four takes two registers, and the general loop's
+// table of them is slower than the scalar loop, point by point.
+void blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int n) {
+    for (std::size_t k = 0; k < ile; ++k) {
+        wynik[k] = suma(x[k], n);
+    }
 }
 
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
 #define TAYLOR_AVX2 1
-// The same code, compiled once more for processors with AVX2.
-__attribute__((target("avx2"))) void blokiAvx2(const double* x, double* wynik, std::size_t ile,
-                                                int n) {
-    wszystkieBloki(x, wynik, ile, n, StaleIlosci());
+template <int N>
+__attribute__((target("avx2"))) void blokiStaleAvx2(const double* x, double* wynik,
+                                                     std::size_t ile) {
+    bloki(x, wynik, ile, StalaIlosc<N>());
 }
+
+__attribute__((target("avx2"))) void blokiDowolneAvx2(const double* x, double* wynik,
+                                                       std::size_t ile, int n) {
+    bloki(x, wynik, ile, DowolnaIlosc{n});
+}
+#endif
+
+using StaleIlosci = std::make_integer_sequence<int, kNajwiekszaStalaIlosc + 1>;
+using Bloki = void (*)(const double*, double*, std::size_t);
+
+template <int... N>
+constexpr std::array<Bloki, sizeof...(N)> blokiPodstawowe(std::integer_sequence<int, N...>) {
+    return {&blokiStalePodstawowe<N>...};
+}
+constexpr auto kBlokiPodstawowe = blokiPodstawowe(StaleIlosci());
+
+#if defined(TAYLOR_AVX2)
+template <int... N>
+constexpr std::array<Bloki, sizeof...(N)> blokiAvx2(std::integer_sequence<int, N...>) {
+    return {&blokiStaleAvx2<N>...};
+}
+constexpr auto kBlokiAvx2 = blokiAvx2(StaleIlosci());
 #endif
 
 template <int N>
@@ -253,15 +267,17 @@ void sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant
         std::fill(wynik, wynik + ile, std::numeric_limits<double>::quiet_NaN());
         return;
     }
+    const bool stala = n <= kNajwiekszaStalaIlosc;
+    const auto k = static_cast<std::size_t>(stala ? n : 0);
 #if defined(TAYLOR_AVX2)
     if (wariant == Wariant::Avx2 && dostepny(Wariant::Avx2)) {
-        blokiAvx2(x, wynik, ile, n);
+        stala ? kBlokiAvx2[k](x, wynik, ile) : blokiDowolneAvx2(x, wynik, ile, n);
         return;
     }
 #else
     static_cast<void>(wariant);
 #endif
-    blokiPodstawowe(x, wynik, ile, n);
+    stala ? kBlokiPodstawowe[k](x, wynik, ile) : blokiDowolnePodstawowe(x, wynik, ile, n);
 }
 
 }  // namespace taylor::detail

@@ -128,8 +128,14 @@ constexpr int najwyzszaPotegaDwojki(int i) {
     return h;
 }
 
+// The value d in every lane of T; T is double, or a vector of doubles whose
+// operations act lane by lane, which specialises this.
+template <typename T>
+TAYLOR_ALWAYS_INLINE T rozlej(double d) {
+    return d;
+}
+
 // Step i of sumaSzeregu with N steps, every index known to the compiler.
-// T is double, or a pack of doubles whose operations act lane by lane.
 template <int N, int i, typename T>
 TAYLOR_ALWAYS_INLINE void krokStaly(T* potegi, T& kwadrat, T& S) {
     constexpr int h = najwyzszaPotegaDwojki(i);
@@ -138,18 +144,18 @@ TAYLOR_ALWAYS_INLINE void krokStaly(T* potegi, T& kwadrat, T& S) {
     }
     potegi[i] = potegi[i - h] * kwadrat;
     if constexpr (i < N) {
-        S = S + kSilnie.odwrotnosc[i] * potegi[i];
+        S = S + rozlej<T>(kSilnie.odwrotnosc[i]) * potegi[i];
     } else if constexpr (i == N + 1) {
-        S = S + potegi[i] / kSilnie.silnia[i];
+        S = S + potegi[i] / rozlej<T>(kSilnie.silnia[i]);
     }
 }
 
 template <int N, typename T, int... I>
 TAYLOR_ALWAYS_INLINE T sumaStala(const T& x, std::integer_sequence<int, I...>) {
     T potegi[static_cast<std::size_t>(N) + 2];
-    potegi[0] = T(1.0);
-    T kwadrat = x - a;
-    T S = T(N > 0 ? 1.0 : 0.0);
+    potegi[0] = rozlej<T>(1.0);
+    T kwadrat = x - rozlej<T>(a);
+    T S = rozlej<T>(N > 0 ? 1.0 : 0.0);
     (krokStaly<N, I + 1>(potegi, kwadrat, S), ...);
     return S;
 }
