@@ -34,8 +34,9 @@ void naPunkt(benchmark::State& state) {
 // An evaluator whose results file lives in the temporary directory.
 class Ewaluator {
 public:
-    Ewaluator() : plik(std::filesystem::temp_directory_path() / "taylor-benchmark.txt"),
-                  taylor(konsola, plik.string()) {}
+    Ewaluator()
+        : plik(std::filesystem::temp_directory_path() / "taylor-benchmark.txt"),
+          taylor(konsola, plik.string()) {}
     ~Ewaluator() { std::filesystem::remove(plik); }
     const taylor::Taylor& operator*() const { return taylor; }
 

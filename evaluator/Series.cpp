@@ -191,12 +191,12 @@ void blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int
 #define TAYLOR_AVX2 1
 template <int N>
 __attribute__((target("avx2"))) void blokiStaleAvx2(const double* x, double* wynik,
-                                                     std::size_t ile) {
+                                                    std::size_t ile) {
     bloki(x, wynik, ile, StalaIlosc<N>());
 }
 
 __attribute__((target("avx2"))) void blokiDowolneAvx2(const double* x, double* wynik,
-                                                       std::size_t ile, int n) {
+                                                      std::size_t ile, int n) {
     bloki(x, wynik, ile, DowolnaIlosc{n});
 }
 #endif
@@ -244,21 +244,20 @@ double suma(double x, int n) {
 
 bool dostepny(Wariant wariant) {
     switch (wariant) {
-    case Wariant::Podstawowy:
-        return true;
-    case Wariant::Avx2:
+        case Wariant::Podstawowy:
+            return true;
+        case Wariant::Avx2:
 #if defined(TAYLOR_AVX2)
-        return static_cast<bool>(__builtin_cpu_supports("avx2"));
+            return static_cast<bool>(__builtin_cpu_supports("avx2"));
 #else
-        return false;
+            return false;
 #endif
     }
     return false;
 }
 
 Wariant najlepszyWariant() {
-    static const Wariant najlepszy =
-        dostepny(Wariant::Avx2) ? Wariant::Avx2 : Wariant::Podstawowy;
+    static const Wariant najlepszy = dostepny(Wariant::Avx2) ? Wariant::Avx2 : Wariant::Podstawowy;
     return najlepszy;
 }
 

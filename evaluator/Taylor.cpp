@@ -1,7 +1,5 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first, so that it covers everything below.
-#include "evaluator/Taylor.h"
-
 #include <cerrno>
 #include <cmath>
 #include <iostream>
@@ -9,6 +7,7 @@
 #include <system_error>
 
 #include "evaluator/Series.h"
+#include "evaluator/Taylor.h"
 
 namespace taylor {
 
@@ -132,8 +131,7 @@ double Taylor::Optymalizacja(double x, int iloscKrokow) const {
     return detail::suma(x, iloscKrokow);
 }
 
-void Taylor::Optymalizacja(const double* x, double* wynik, std::size_t ile,
-                           int iloscKrokow) const {
+void Taylor::Optymalizacja(const double* x, double* wynik, std::size_t ile, int iloscKrokow) const {
     detail::sumyTablicy(x, wynik, ile, iloscKrokow, detail::najlepszyWariant());
 }
 

@@ -1,8 +1,6 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the sweep's points and errors are computed
 // here, and must round as the evaluator's own.
-#include "explore/Polecenia.h"
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +10,7 @@
 
 #include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
+#include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
 
 namespace taylor::explore {
@@ -49,8 +48,8 @@ int przebieg(const Przebieg& p) {
     // Text mode, truncating, as the evaluator opens its results file.
     std::FILE* plik = std::fopen(p.plik.c_str(), "w");
     if (plik == nullptr) {
-        bladPliku = "cannot open \"" + p.plik + "\" for writing: " +
-                    std::generic_category().message(errno);
+        bladPliku =
+            "cannot open \"" + p.plik + "\" for writing: " + std::generic_category().message(errno);
     }
     const std::string bladZapisu = "cannot write to \"" + p.plik + "\": ";
     Wyjscie konsola(stdout, kBladKonsoli);

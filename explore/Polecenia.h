@@ -12,8 +12,8 @@ namespace taylor::explore {
 
 struct Przebieg {
     int iloscKrokow;
-    double od;  // the first point
-    double co;  // the increment
+    double od;         // the first point
+    double co;         // the increment
     long long punkty;  // how many points, at least 1
     std::string plik;  // the results file
 };

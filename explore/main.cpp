@@ -2,7 +2,6 @@
 // for any range, increment, step count and results file, and for the
 // evaluations the program itself never calls.
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -113,9 +112,10 @@ int uruchom(int argc, char** argv) {
 
     Argumenty a;
     CLI::App* sweep = app.add_subcommand(
-        "sweep", "The traced sweep of taylor: the trace on standard output, a record a point "
-                 "in the results file; the points FROM, then each previous point plus BY, up to "
-                 "TO");
+        "sweep",
+        "The traced sweep of taylor: the trace on standard output, a record a point "
+        "in the results file; the points FROM, then each previous point plus BY, up to "
+        "TO");
     sweep->add_option("--steps", a.kroki, "Steps of the series (default 4)")->type_name("N");
     sweep->add_option("--from", a.od, "The first point (default -1)")->type_name("A");
     sweep->add_option("--to", a.doPunktu, "The last point (default 1)")->type_name("B");
@@ -128,9 +128,10 @@ int uruchom(int argc, char** argv) {
     value->add_option("X", a.x, "The point")->required()->type_name("X");
     value->add_option("--steps", a.kroki, "Steps of the series (default 4)")->type_name("N");
 
-    CLI::App* convergence = app.add_subcommand(
-        "convergence", "The lines of 'value' for 0 to N steps at each point, and the error in "
-                       "units in the last place of exp(x): one block a point, for gnuplot");
+    CLI::App* convergence =
+        app.add_subcommand("convergence",
+                           "The lines of 'value' for 0 to N steps at each point, and the error in "
+                           "units in the last place of exp(x): one block a point, for gnuplot");
     convergence->add_option("--at", a.punkty, "A point; repeat for more (default -1 -0.5 0.5 1)")
         ->type_name("X");
     convergence->add_option("--max-steps", a.maksKrokow, "The largest step count (default 20)")
@@ -203,8 +204,8 @@ int uruchom(int argc, char** argv) {
             return taylor::explore::zbieznosc(punkty, iloscKrokow("--max-steps", a.maksKrokow));
         }
         if (floatSum->parsed()) {
-            return taylor::explore::sumaPojedynczejPrecyzji(static_cast<int>(
-                calkowita("X", a.x, INT_MIN, INT_MAX, "the range of int, -2147483648 to 2147483647")));
+            return taylor::explore::sumaPojedynczejPrecyzji(static_cast<int>(calkowita(
+                "X", a.x, INT_MIN, INT_MAX, "the range of int, -2147483648 to 2147483647")));
         }
         return taylor::explore::sladPojedynczejPrecyzji();
     } catch (const BladArgumentu& b) {

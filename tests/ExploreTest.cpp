@@ -82,8 +82,8 @@ TEST_F(ExploreTest, ConvergenceTable) {
         }
         for (int n = 0; n <= kMaks; ++n) {
             ASSERT_TRUE(std::getline(tabela, linia));
-            const std::string wartosc = wypisz(
-                [&](std::FILE* f) { return taylor::explore::wartosc(punkty[k], n, f); });
+            const std::string wartosc =
+                wypisz([&](std::FILE* f) { return taylor::explore::wartosc(punkty[k], n, f); });
             EXPECT_EQ(linia.rfind(wartosc.substr(0, wartosc.size() - 1) + " ", 0), 0u)
                 << linia << " against " << wartosc;
             EXPECT_EQ(pola(linia).size(), 5u) << linia;

@@ -300,14 +300,15 @@ TEST_P(TaylorFormsTest, SameBits) {
         const double silent = taylor.Optymalizacja(punkty[k], c.iloscKrokow);
         slad.str("");
         ASSERT_TRUE(takieSameBity(traced, silent) && takieSameBity(traced, tablica[k]))
-            << "x = " << punkty[k] << ": traced " << traced << ", silent " << silent
-            << ", array " << tablica[k];
+            << "x = " << punkty[k] << ": traced " << traced << ", silent " << silent << ", array "
+            << tablica[k];
     }
 }
 
 std::vector<FormsCase> przypadkiForm() {
     std::vector<FormsCase> przypadki;
-    for (const auto wariant : {taylor::detail::Wariant::Podstawowy, taylor::detail::Wariant::Avx2}) {
+    for (const auto wariant :
+         {taylor::detail::Wariant::Podstawowy, taylor::detail::Wariant::Avx2}) {
         for (int n = 0; n <= 30; ++n) {
             przypadki.push_back({n, wariant});
         }
