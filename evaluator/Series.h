@@ -128,8 +128,8 @@ constexpr int najwyzszaPotegaDwojki(int i) {
     return h;
 }
 
-// The value d in every lane of T; T is double, or a vector of doubles whose
-// operations act lane by lane, which specialises this.
+// The value d in every lane of T: d itself for double; a vector type of
+// doubles, whose operations act lane by lane, specialises this.
 template <typename T>
 TAYLOR_ALWAYS_INLINE T rozlej(double d) {
     return d;
@@ -160,9 +160,8 @@ TAYLOR_ALWAYS_INLINE T sumaStala(const T& x, std::integer_sequence<int, I...>) {
     return S;
 }
 
-// sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc. Packs
-// pass by reference only: by value their calling convention would depend on
-// the instruction set.
+// sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc, for one
+// point (T = double) or for every lane of a vector of points.
 template <int N, typename T>
 TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
     static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
