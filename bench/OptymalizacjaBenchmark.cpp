@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -24,69 +23,50 @@ std::vector<double> punkty() {
     return p;
 }
 
-// Time a point: the time an iteration over all points, divided by their count.
-void naPunkt(benchmark::State& state) {
+// Times `wszystkie`, which evaluates all the points into `wynik`, and
+// reports the time a point: that of an iteration divided by their count.
+template <typename Wszystkie>
+void mierz(benchmark::State& state, Wszystkie wszystkie) {
+    const std::vector<double> p = punkty();
+    std::vector<double> wynik(kPunkty);
+    for (auto _ : state) {
+        wszystkie(p.data(), wynik.data());
+        benchmark::DoNotOptimize(wynik.data());
+        benchmark::ClobberMemory();
+    }
     state.counters["per_point"] = benchmark::Counter(
         static_cast<double>(kPunkty),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// An evaluator whose results file lives in the temporary directory.
-class Ewaluator {
-public:
-    Ewaluator()
-        : plik(std::filesystem::temp_directory_path() / "taylor-benchmark.txt"),
-          taylor(konsola, plik.string()) {}
-    ~Ewaluator() { std::filesystem::remove(plik); }
-    const taylor::Taylor& operator*() const { return taylor; }
-
-private:
-    std::ostringstream konsola;
-    std::filesystem::path plik;
-    taylor::Taylor taylor;
-};
-
 void BM_Exp(benchmark::State& state) {
-    const std::vector<double> p = punkty();
-    std::vector<double> wynik(kPunkty);
-    for (auto _ : state) {
+    mierz(state, [](const double* x, double* wynik) {
         for (std::size_t k = 0; k < kPunkty; ++k) {
-            wynik[k] = std::exp(p[k]);
+            wynik[k] = std::exp(x[k]);
         }
-        benchmark::DoNotOptimize(wynik.data());
-        benchmark::ClobberMemory();
-    }
-    naPunkt(state);
+    });
 }
 BENCHMARK(BM_Exp);
 
 void BM_Optymalizacja(benchmark::State& state) {
-    const Ewaluator taylor;
+    std::ostringstream konsola;
+    const taylor::Taylor taylor(konsola);  // no results file
     const int iloscKrokow = static_cast<int>(state.range(0));
-    const std::vector<double> p = punkty();
-    std::vector<double> wynik(kPunkty);
-    for (auto _ : state) {
+    mierz(state, [&](const double* x, double* wynik) {
         for (std::size_t k = 0; k < kPunkty; ++k) {
-            wynik[k] = (*taylor).Optymalizacja(p[k], iloscKrokow);
+            wynik[k] = taylor.Optymalizacja(x[k], iloscKrokow);
         }
-        benchmark::DoNotOptimize(wynik.data());
-        benchmark::ClobberMemory();
-    }
-    naPunkt(state);
+    });
 }
 BENCHMARK(BM_Optymalizacja)->Arg(4)->Arg(11)->Arg(20);
 
 void BM_OptymalizacjaTablicy(benchmark::State& state) {
-    const Ewaluator taylor;
+    std::ostringstream konsola;
+    const taylor::Taylor taylor(konsola);
     const int iloscKrokow = static_cast<int>(state.range(0));
-    const std::vector<double> p = punkty();
-    std::vector<double> wynik(kPunkty);
-    for (auto _ : state) {
-        (*taylor).Optymalizacja(p.data(), wynik.data(), kPunkty, iloscKrokow);
-        benchmark::DoNotOptimize(wynik.data());
-        benchmark::ClobberMemory();
-    }
-    naPunkt(state);
+    mierz(state, [&](const double* x, double* wynik) {
+        taylor.Optymalizacja(x, wynik, kPunkty, iloscKrokow);
+    });
 }
 BENCHMARK(BM_OptymalizacjaTablicy)->Arg(4)->Arg(11)->Arg(20);
 

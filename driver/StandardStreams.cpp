@@ -9,6 +9,9 @@
 #define TAYLOR_POSIX 1
 #endif
 
+#include <cstdlib>
+#include <iostream>
+
 namespace taylor {
 
 bool przygotujStandardoweStrumienie() {
@@ -32,6 +35,17 @@ bool przygotujStandardoweStrumienie() {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     return true;
+}
+
+int zglosBledy(const char* program, std::initializer_list<const std::string*> bledy) {
+    int status = EXIT_SUCCESS;
+    for (const std::string* blad : bledy) {
+        if (!blad->empty()) {
+            std::cerr << program << ": " << *blad << std::endl;
+            status = EXIT_FAILURE;
+        }
+    }
+    return status;
 }
 
 }  // namespace taylor

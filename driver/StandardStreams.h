@@ -3,6 +3,9 @@
 #ifndef TAYLOR_DRIVER_STANDARDSTREAMS_H
 #define TAYLOR_DRIVER_STANDARDSTREAMS_H
 
+#include <initializer_list>
+#include <string>
+
 namespace taylor {
 
 // On POSIX systems: every one of the descriptors 0, 1 and 2 that was closed
@@ -13,6 +16,10 @@ namespace taylor {
 // program. Elsewhere it does nothing. Returns false only when a closed
 // descriptor could not be opened; the program must then open no file.
 bool przygotujStandardoweStrumienie();
+
+// Writes every failure that is not empty to standard error, one line each
+// after "PROGRAM: ", and gives the exit status: 1 if there was any, else 0.
+int zglosBledy(const char* program, std::initializer_list<const std::string*> bledy);
 
 }  // namespace taylor
 

@@ -1,7 +1,6 @@
 // Tabulates the Taylor approximation of e^x beside std::exp over [-1, 1],
 // writing the trace to standard output and the records to "filemoje.txt".
 #include <cstdlib>
-#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -41,13 +40,8 @@ int main() {
 
     // The console and the results file fail independently; either is a
     // failed run, though the other may be complete.
-    int status = EXIT_SUCCESS;
-    for (const std::string* blad : {&ewaluator->BladKonsoli(), &ewaluator->BladPliku()}) {
-        if (!blad->empty()) {
-            std::cerr << "taylor: " << *blad << std::endl;
-            status = EXIT_FAILURE;
-        }
-    }
+    const int status =
+        taylor::zglosBledy("taylor", {&ewaluator->BladKonsoli(), &ewaluator->BladPliku()});
 
     // A pause before the console closes, with no prompt: the extraction
     // skips blank space, so an empty line does not end it; a number, text

@@ -109,30 +109,6 @@ TAYLOR_ALWAYS_INLINE Wektor operator/(const Wektor& l, const Wektor& r) {
 }
 #endif
 
-// One vector of points with any n >= 0 steps, as sumaSzeregu sums each.
-TAYLOR_ALWAYS_INLINE Wektor sumaDowolna(const Wektor& x, int n) {
-    // Beyond 170 every factorial is +inf and every term 0.
-    const int ostatniaPotega = n < kNajwiekszaSkonczonaSilnia ? n + 1 : kNajwiekszaSkonczonaSilnia;
-    Wektor potegi[kNajwiekszaSkonczonaSilnia + 1];
-    potegi[0] = rozlej<Wektor>(1.0);
-    Wektor kwadrat = x - rozlej<Wektor>(a);
-    Wektor S = rozlej<Wektor>(n > 0 ? 1.0 : 0.0);
-    int h = 1;
-    for (int i = 1; i <= ostatniaPotega; ++i) {
-        if (i == 2 * h) {
-            h = i;
-            kwadrat = kwadrat * kwadrat;
-        }
-        potegi[i] = potegi[i - h] * kwadrat;
-        if (i < n) {
-            S = S + rozlej<Wektor>(kSilnie.odwrotnosc[i]) * potegi[i];
-        } else if (i == n + 1) {
-            S = S + potegi[i] / rozlej<Wektor>(kSilnie.silnia[i]);
-        }
-    }
-    return S;
-}
-
 // The sums of a vector by the code of the fixed step count N.
 template <int N>
 struct StalaIlosc {
@@ -142,7 +118,7 @@ struct StalaIlosc {
 // The sums of a vector by the general loop.
 struct DowolnaIlosc {
     int n;
-    TAYLOR_ALWAYS_INLINE Wektor operator()(const Wektor& x) const { return sumaDowolna(x, n); }
+    TAYLOR_ALWAYS_INLINE Wektor operator()(const Wektor& x) const { return sumaBezSladu(x, n); }
 };
 
 // The two vectors of a block, one after the other in the code; their sums
@@ -237,9 +213,7 @@ double suma(double x, int n) {
     if (n >= 0 && n <= kNajwiekszaStalaIlosc) {
         return kSumyStale[static_cast<std::size_t>(n)](x);
     }
-    // From 171 steps on every further term is 0 and the correction term too,
-    // so any larger count sums as 171 does, without running up to it.
-    return sumaSzeregu(x, std::min(n, kNajwiekszaSkonczonaSilnia + 1), [](int, double) {});
+    return sumaBezSladu(x, n);
 }
 
 bool dostepny(Wariant wariant) {

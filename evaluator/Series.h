@@ -61,14 +61,25 @@ constexpr TablicaSilni zbudujTabliceSilni() {
 // processor would; a test compares every entry with the run-time values.
 inline constexpr TablicaSilni kSilnie = zbudujTabliceSilni();
 
+// The value d in every lane of T: d itself for double; a vector type of
+// doubles, whose operations act lane by lane, specialises this.
+template <typename T>
+TAYLOR_ALWAYS_INLINE T rozlej(double d) {
+    return d;
+}
+
 // x^1, x^2, ... in turn, each the very value pow(x, i) gives, at one
-// multiplication a degree (and one more at each power of two).
+// multiplication a degree (and one more at each power of two); in every
+// lane, for a vector T.
+template <typename T>
 class KolejnePotegi {
 public:
-    explicit KolejnePotegi(double x) : kwadrat(x) { potegi[0] = 1.0; }
+    TAYLOR_ALWAYS_INLINE explicit KolejnePotegi(const T& x) : kwadrat(x) {
+        potegi[0] = rozlej<T>(1.0);
+    }
 
     // x^i, for i = 1, 2, 3, ... up to kNajwiekszaSkonczonaSilnia, in order.
-    double nastepna(int i) {
+    TAYLOR_ALWAYS_INLINE T nastepna(int i) {
         if (i == 2 * h) {
             h = i;
             kwadrat = kwadrat * kwadrat;
@@ -78,8 +89,8 @@ public:
     }
 
 private:
-    double potegi[kNajwiekszaSkonczonaSilnia + 1];
-    double kwadrat;  // x^h
+    T potegi[kNajwiekszaSkonczonaSilnia + 1];
+    T kwadrat;  // x^h
     int h = 1;
 };
 
@@ -87,17 +98,18 @@ private:
 // then the correction term of degree n + 1 (the degree-n term is never
 // added). Calls slad(i, S) with the running sum after each step from step 1
 // on, for every step, also those whose term is 0. NaN for a negative n.
-template <typename Slad>
-double sumaSzeregu(double x, int n, Slad&& slad) {
+// T is double, or a vector of points summed lane by lane.
+template <typename T, typename Slad>
+TAYLOR_ALWAYS_INLINE T sumaSzeregu(const T& x, int n, Slad&& slad) {
     if (n < 0) {
-        return std::numeric_limits<double>::quiet_NaN();
+        return rozlej<T>(std::numeric_limits<double>::quiet_NaN());
     }
-    KolejnePotegi potegi(x - a);
-    double S = n > 0 ? 1.0 : 0.0;  // step 0: e^a
+    KolejnePotegi<T> potegi(x - rozlej<T>(a));
+    T S = rozlej<T>(n > 0 ? 1.0 : 0.0);  // step 0: e^a
     const int ostatniWyraz = std::min(n - 1, kNajwiekszaSkonczonaSilnia);
     int i = 1;
     for (; i <= ostatniWyraz; ++i) {
-        const double t = kSilnie.odwrotnosc[i] * potegi.nastepna(i);
+        const T t = rozlej<T>(kSilnie.odwrotnosc[i]) * potegi.nastepna(i);
         S = S + t;
         slad(i, S);
     }
@@ -106,13 +118,21 @@ double sumaSzeregu(double x, int n, Slad&& slad) {
     }
     // n < 170 here, so n + 1 cannot overflow.
     if (n < kNajwiekszaSkonczonaSilnia) {
-        double p = 0.0;
+        T p = rozlej<T>(0.0);
         for (int j = std::max(ostatniWyraz, 0) + 1; j <= n + 1; ++j) {
             p = potegi.nastepna(j);
         }
-        S = S + p / kSilnie.silnia[n + 1];
+        S = S + p / rozlej<T>(kSilnie.silnia[n + 1]);
     }
     return S;
+}
+
+// sumaSzeregu without a trace. From 171 steps on every further term is 0
+// and the correction term too, so any larger count sums as 171 does,
+// without running up to it.
+template <typename T>
+TAYLOR_ALWAYS_INLINE T sumaBezSladu(const T& x, int n) {
+    return sumaSzeregu(x, std::min(n, kNajwiekszaSkonczonaSilnia + 1), [](int, const T&) {});
 }
 
 // Step counts up to this one have code of their own, which the compiler
@@ -126,13 +146,6 @@ constexpr int najwyzszaPotegaDwojki(int i) {
         h = 2 * h;
     }
     return h;
-}
-
-// The value d in every lane of T: d itself for double; a vector type of
-// doubles, whose operations act lane by lane, specialises this.
-template <typename T>
-TAYLOR_ALWAYS_INLINE T rozlej(double d) {
-    return d;
 }
 
 // Step i of sumaSzeregu with N steps, every index known to the compiler.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "driver/StandardStreams.h"
 #include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
 #include "explore/Polecenia.h"
@@ -17,21 +18,9 @@ namespace taylor::explore {
 
 namespace {
 
-constexpr const char* kNazwa = "taylor-explore: ";
+constexpr const char* kProgram = "taylor-explore";
 constexpr const char* kSeparator = "________________________________";
 constexpr const char* kBladKonsoli = "cannot write the trace: ";
-
-// The message of every failure on record, one line each; the exit status.
-int zakoncz(std::initializer_list<const std::string*> bledy) {
-    int status = 0;
-    for (const std::string* blad : bledy) {
-        if (!blad->empty()) {
-            std::cerr << kNazwa << *blad << std::endl;
-            status = 1;
-        }
-    }
-    return status;
-}
 
 // The distance from |y| to the next double up: the unit in the last place
 // of y, NaN for infinite y.
@@ -91,7 +80,7 @@ int przebieg(const Przebieg& p) {
             bladPliku = bladZapisu + std::generic_category().message(errno);
         }
     }
-    return zakoncz({&konsola.blad(), &bladPliku});
+    return zglosBledy(kProgram, {&konsola.blad(), &bladPliku});
 }
 
 int wartosc(double x, int iloscKrokow, std::FILE* wyjscie) {
@@ -100,7 +89,7 @@ int wartosc(double x, int iloscKrokow, std::FILE* wyjscie) {
     konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
     konsola.dokladnie(std::exp(x) - S).koniecLinii();
     konsola.oproznij();
-    return zakoncz({&konsola.blad()});
+    return zglosBledy(kProgram, {&konsola.blad()});
 }
 
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjscie) {
@@ -122,21 +111,21 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjs
         }
     }
     konsola.oproznij();
-    return zakoncz({&konsola.blad()});
+    return zglosBledy(kProgram, {&konsola.blad()});
 }
 
 int sladPojedynczejPrecyzji() {
     errno = 0;
     Taylor taylor(std::cout);
     taylor.ZsumowanieDlaX();
-    return zakoncz({&taylor.BladKonsoli()});
+    return zglosBledy(kProgram, {&taylor.BladKonsoli()});
 }
 
 int sumaPojedynczejPrecyzji(int x) {
     errno = 0;
     Taylor taylor(std::cout);
     taylor.MaksymalnaIloscKrokow(x);
-    return zakoncz({&taylor.BladKonsoli()});
+    return zglosBledy(kProgram, {&taylor.BladKonsoli()});
 }
 
 }  // namespace taylor::explore

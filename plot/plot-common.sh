@@ -20,6 +20,14 @@ folder_of() {
     esac
 }
 
+# beside FILE NAME: the path of NAME in the folder of FILE.
+beside() {
+    case $1 in
+        */*) printf '%s\n' "${1%/*}/$2" ;;
+        *) printf '%s\n' "$2" ;;
+    esac
+}
+
 # A gnuplot string that stands for the text $1 and nothing else: single
 # quotes, where gnuplot substitutes nothing, with a quote written twice.
 gnuplot_string() {

@@ -21,14 +21,8 @@ program=plot-convergence
 
 [ $# -le 2 ] || fail "usage: plot-convergence.sh [TABLE] [PICTURE]" 2
 table=${1:-convergence.txt}
-if [ $# -ge 2 ]; then
-    picture=$2
-else
-    case $table in
-        */*) picture=${table%/*}/convergence.png ;;
-        *) picture=convergence.png ;;
-    esac
-fi
+# Only a missing second argument means the default picture.
+picture=${2-$(beside "$table" convergence.png)}
 
 check_results "$table"
 check_picture "$picture"

@@ -19,14 +19,8 @@ program=plot-sweep
 
 [ $# -le 2 ] || fail "usage: plot-sweep.sh [RESULTS] [PICTURE]" 2
 results=${1:-filemoje.txt}
-if [ $# -ge 2 ]; then
-    picture=$2
-else
-    case $results in
-        */*) picture=${results%/*}/sweep.png ;;
-        *) picture=sweep.png ;;
-    esac
-fi
+# Only a missing second argument means the default picture.
+picture=${2-$(beside "$results" sweep.png)}
 
 check_results "$results"
 check_picture "$picture"

@@ -31,6 +31,11 @@ expect() {
     echo "as expected: $(cat -- "$said")"
 }
 
+# The cases that draw are skipped (status 77) where gnuplot is missing.
+needs_gnuplot() {
+    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+}
+
 # is_png FILE: a PNG picture of 900 x 900.
 is_png() {
     local header
@@ -55,32 +60,32 @@ table() {
 }
 case $case_name in
 picture)
-    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    needs_gnuplot
     cp -- "$golden" filemoje.txt
     expect 0 "^plot-sweep: wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep"
     is_png sweep.png
     ;;
 picture-beside-results)
-    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    needs_gnuplot
     mkdir sub && cp -- "$golden" sub/filemoje.txt
     expect 0 "^plot-sweep: wrote sub/sweep.png$" "./sub ./sub/filemoje.txt ./sub/sweep.png" \
         bash "$sweep" sub/filemoje.txt
     is_png sub/sweep.png
     ;;
 picture-named)
-    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    needs_gnuplot
     mkdir out && cp -- "$golden" filemoje.txt
     expect 0 "^plot-sweep: wrote out/e.png$" "./filemoje.txt ./out ./out/e.png" \
         bash "$sweep" filemoje.txt out/e.png
     is_png out/e.png
     ;;
 trailing-blank-line)
-    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    needs_gnuplot
     { cat -- "$golden"; echo; } >filemoje.txt
     expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep"
     ;;
 names-like-options)
-    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    needs_gnuplot
     cp -- "$golden" ./-r.txt
     expect 0 "wrote -p.png$" "./-p.png ./-r.txt" bash "$sweep" -r.txt -p.png
     ;;
@@ -135,7 +140,7 @@ FAKE
     echo "as expected: interrupted, nothing left behind"
     ;;
 convergence-picture)
-    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    needs_gnuplot
     mkdir sub && table >sub/convergence.txt
     expect 0 "^plot-convergence: wrote sub/convergence.png$" \
         "./sub ./sub/convergence.png ./sub/convergence.txt" bash "$convergence" sub/convergence.txt
