@@ -49,6 +49,7 @@ check_results() {
 
 # The picture replaces a regular file or takes a new name, and nothing else.
 check_picture() {
+    [ -n "$1" ] || fail "the picture's name is empty" 2
     case $1 in
         *$'\n'* | *$'\r'*) fail "the picture's name must not hold a line break" 2 ;;
     esac

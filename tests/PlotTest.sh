@@ -101,6 +101,10 @@ data-stay-data)
     expect 1 "^plot-sweep: steps=4.txt: line 2 holds 1 fields" "./steps=4.txt" \
         bash "$sweep" steps=4.txt
     ;;
+picture-name-empty)
+    cp -- "$golden" filemoje.txt
+    expect 2 "^plot-sweep: the picture's name is empty$" "./filemoje.txt" bash "$sweep" filemoje.txt ""
+    ;;
 picture-is-a-folder)
     cp -- "$golden" filemoje.txt && mkdir pics
     expect 1 "^plot-sweep: pics: exists and is not a regular file" "./filemoje.txt ./pics" \
