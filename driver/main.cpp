@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "driver/StandardStreams.h"
+#include "console/StandardStreams.h"
 #include "evaluator/Taylor.h"
 
 namespace {

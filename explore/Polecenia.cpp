@@ -8,7 +8,7 @@
 #include <optional>
 #include <system_error>
 
-#include "driver/StandardStreams.h"
+#include "console/StandardStreams.h"
 #include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
 #include "explore/Polecenia.h"

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "driver/StandardStreams.h"
+#include "console/StandardStreams.h"
 #include "explore/Polecenia.h"
 
 namespace {

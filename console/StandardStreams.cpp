@@ -1,4 +1,4 @@
-#include "driver/StandardStreams.h"
+#include "console/StandardStreams.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>

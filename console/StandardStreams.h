@@ -1,7 +1,7 @@
 // The standard streams as a careful console program needs them before it
 // opens any file of its own.
-#ifndef TAYLOR_DRIVER_STANDARDSTREAMS_H
-#define TAYLOR_DRIVER_STANDARDSTREAMS_H
+#ifndef TAYLOR_CONSOLE_STANDARDSTREAMS_H
+#define TAYLOR_CONSOLE_STANDARDSTREAMS_H
 
 #include <initializer_list>
 #include <string>
@@ -23,4 +23,4 @@ int zglosBledy(const char* program, std::initializer_list<const std::string*> bl
 
 }  // namespace taylor
 
-#endif  // TAYLOR_DRIVER_STANDARDSTREAMS_H
+#endif  // TAYLOR_CONSOLE_STANDARDSTREAMS_H
