@@ -11,6 +11,7 @@
 #include "console/StandardStreams.h"
 #include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
+#include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
 
@@ -87,14 +88,19 @@ int wartosc(double x, int iloscKrokow, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
     const double S = detail::suma(x, iloscKrokow);
     konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
-    konsola.dokladnie(std::exp(x) - S).koniecLinii();
+    const double wartoscExp = std::exp(x);
+    konsola.dokladnie(wartoscExp - S).koniecLinii();
     konsola.oproznij();
+    Nieliczby nieliczby;
+    nieliczby.sprawdz(x, S, wartoscExp);
+    nieliczby.zglos();
     return zglosBledy(kProgram, {&konsola.blad()});
 }
 
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
     konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
+    Nieliczby nieliczby;
     bool pierwszy = true;
     for (const double x : punkty) {
         if (!pierwszy) {
@@ -108,9 +114,11 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjs
             const double d = wartoscExp - S;
             konsola.dokladnie(x).tekst(" ").calkowita(n).tekst(" ").dokladnie(S).tekst(" ");
             konsola.dokladnie(d).tekst(" ").ogolnie(d / jednostka).koniecLinii();
+            nieliczby.sprawdz(x, S, wartoscExp, d / jednostka);
         }
     }
     konsola.oproznij();
+    nieliczby.zglos();
     return zglosBledy(kProgram, {&konsola.blad()});
 }
 
@@ -124,7 +132,10 @@ int sladPojedynczejPrecyzji() {
 int sumaPojedynczejPrecyzji(int x) {
     errno = 0;
     Taylor taylor(std::cout);
-    taylor.MaksymalnaIloscKrokow(x);
+    const double S = taylor.MaksymalnaIloscKrokow(x);
+    Nieliczby nieliczby;
+    nieliczby.sprawdzPojedyncza(static_cast<double>(x), static_cast<float>(S));
+    nieliczby.zglos();
     return zglosBledy(kProgram, {&taylor.BladKonsoli()});
 }
 

@@ -1,0 +1,93 @@
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the sweep's points and sums are computed
+// again here, and must round as the sweep's own.
+#include "explore/Nieliczby.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "evaluator/Series.h"
+
+namespace taylor::explore {
+
+namespace {
+
+// x as the shortest text that reads back to it.
+std::string krotko(double x) {
+    char tekst[32];
+    const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, x);
+    return {tekst, r.ptr};
+}
+
+}  // namespace
+
+void Nieliczby::punkt(double x) {
+    if (punkty == 0) {
+        pierwszy = x;
+    }
+    ++punkty;
+}
+
+void Nieliczby::sprawdz(double x, double S, double wartoscExp, double bladWUlp) {
+    const bool s = !std::isfinite(S);
+    const bool w = !std::isfinite(wartoscExp);
+    const bool u = !s && !w && !std::isfinite(bladWUlp);
+    if (s || w || u) {
+        punkt(x);
+        szereg = szereg || s;
+        wykladnicza = wykladnicza || w;
+        ulp = ulp || u;
+    }
+}
+
+void Nieliczby::sprawdzPojedyncza(double x, float S) {
+    if (!std::isfinite(S)) {
+        punkt(x);
+        pojedyncza = true;
+    }
+}
+
+std::string Nieliczby::uwaga() const {
+    if (punkty == 0) {
+        return {};
+    }
+    std::string t = "note: the results ";
+    t += punkty == 1 ? "at x = " + krotko(pierwszy)
+                     : "at " + std::to_string(punkty) + " points (the first x = " +
+                           krotko(pierwszy) + ")";
+    t += " hold inf or nan, which are not numbers:";
+    const char* oddzielnik = " ";
+    const auto powod = [&t, &oddzielnik](bool jest, const char* tekst) {
+        if (jest) {
+            t += oddzielnik;
+            t += tekst;
+            oddzielnik = "; ";
+        }
+    };
+    powod(szereg, "a term or a sum of the series is above the largest double (about 1.8e308)");
+    powod(wykladnicza, "exp(x) is above the largest double (x above 709.78)");
+    powod(ulp, "the error is more units in the last place of the tiny exp(x) than a double holds");
+    powod(pojedyncza, "the single-precision sum passes the largest float (about 3.4e38)");
+    return t;
+}
+
+void Nieliczby::zglos() const {
+    const std::string t = uwaga();
+    if (!t.empty()) {
+        std::fprintf(stderr, "taylor-explore: %s\n", t.c_str());
+        std::fflush(stderr);
+    }
+}
+
+Nieliczby nieliczbyPrzebiegu(const Przebieg& p) {
+    Nieliczby n;
+    double x = p.od;
+    for (long long k = 0; k < p.punkty; ++k) {
+        n.sprawdz(x, detail::suma(x, p.iloscKrokow), std::exp(x));
+        x = x + p.co;
+    }
+    return n;
+}
+
+}  // namespace taylor::explore

@@ -1,0 +1,633 @@
+// taylor-explore's command line: the table of its commands, the help texts
+// made from it, the reading and checking of every argument, and the bound on
+// what a call may write.
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: a sweep's points are added up here too, to
+// see that each addition moves, and must round as the sweep's own.
+#include "explore/WierszPolecen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "console/StandardStreams.h"
+#include "explore/Dziesietne.h"
+#include "explore/Nieliczby.h"
+#include "explore/Polecenia.h"
+#include "explore/Wyjscie.h"
+
+namespace taylor::explore {
+
+namespace {
+
+constexpr const char* kProgram = "taylor-explore";
+// The help's lines stay within this many columns.
+constexpr std::size_t kSzerokosc = 79;
+// Where the help's descriptions of options begin.
+constexpr std::size_t kKolumnaOpisu = 17;
+
+constexpr const char* kKroki =
+    "Steps: with n steps the sum S is the terms x^i/i! of degree 0 to n-1, then\n"
+    "one correction term x^(n+1)/(n+1)! in place of the degree-n term: 0 steps\n"
+    "give S = x, 1 step 1 + x^2/2, 4 steps 1 + x + x^2/2 + x^3/6 + x^5/120.\n"
+    "From degree 171 on a term is 0, 171! being above every double.\n";
+
+constexpr const char* kLiczby =
+    "Numbers are decimal: an optional + or -, digits with at most one point, an\n"
+    "optional exponent (0.5, -3, +2, .25, 1e-3). A negative number is always a\n"
+    "value, never an option.\n";
+
+// An option that takes a value.
+struct Opcja {
+    const char* nazwa;     // "--steps"
+    const char* wartosc;   // what the help calls its value: "N"
+    const char* opis;      // its meaning, range and default, for the help
+    const char* domyslna;  // its value where it is not given
+    bool wiele;            // may be given more than once
+};
+
+class Argumenty;
+
+// What a command will do, once its arguments are checked.
+struct Zadanie {
+    long long linie;  // all its files together
+    std::function<int()> uruchom;
+};
+
+struct Polecenie {
+    const char* nazwa;
+    const char* cel;                // one line of purpose, for both helps
+    const char* pozycyjny;          // the positional argument's name, or nullptr
+    const char* opisPozycyjnego;    // its meaning, for the help
+    std::vector<Opcja> opcje;
+    const char* opis;               // what it writes, paragraphs ending in "\n"
+    bool kroki;                     // whether its help explains the steps
+    const char* przyklady;          // lines ending in "\n"
+    Zadanie (*przygotuj)(const Argumenty&);
+};
+
+// A wrong argument: the message, without the program's name.
+struct BladArgumentu {
+    std::string tresc;
+};
+
+std::string cytat(const std::string& t) { return "\"" + widoczny(t) + "\""; }
+
+[[noreturn]] void odrzuc(const std::string& argument, const std::string& wartosc,
+                         const std::string& dlaczego) {
+    throw BladArgumentu{argument + ": " + cytat(wartosc) + " " + dlaczego};
+}
+
+// The arguments of one command as given, options by their names.
+class Argumenty {
+public:
+    explicit Argumenty(const Polecenie& p) : polecenie(p) {}
+
+    // The value of an option given at most once, or its default.
+    std::string operator[](const char* nazwa) const {
+        const auto w = wartosci.find(nazwa);
+        return w != wartosci.end() ? w->second.back() : std::string(opcja(nazwa).domyslna);
+    }
+
+    // Every value of an option in the order given; empty where not given.
+    const std::vector<std::string>& wszystkie(const char* nazwa) const {
+        static const std::vector<std::string> zadne;
+        const auto w = wartosci.find(nazwa);
+        return w != wartosci.end() ? w->second : zadne;
+    }
+
+    const std::string& pozycyjny() const { return pozycyjnyTekst; }
+
+    const Polecenie& polecenie;
+    std::map<std::string, std::vector<std::string>> wartosci;
+    std::string pozycyjnyTekst;
+    bool maPozycyjny = false;
+
+private:
+    const Opcja& opcja(const char* nazwa) const {
+        const auto o = std::find_if(polecenie.opcje.begin(), polecenie.opcje.end(),
+                                    [nazwa](const Opcja& k) { return std::string(k.nazwa) == nazwa; });
+        return *o;  // the commands ask only for their own options
+    }
+};
+
+// A finite decimal number in the explorer's one syntax, with its exact value.
+struct Liczba {
+    double wartosc;
+    Dziesietna dokladnie;
+};
+
+Liczba liczbaDziesietna(const std::string& argument, const std::string& tekst) {
+    const std::optional<Dziesietna> d = czytajDziesietna(tekst);
+    if (!d) {
+        odrzuc(argument, tekst, "is not a finite decimal number");
+    }
+    // The sign is read here: what follows it begins with a digit or a point,
+    // which from_chars reads in the same syntax.
+    const bool znak = tekst[0] == '+' || tekst[0] == '-';
+    const char* koniec = tekst.data() + tekst.size();
+    double wartosc = 0.0;
+    const std::from_chars_result r = std::from_chars(tekst.data() + (znak ? 1 : 0), koniec, wartosc);
+    if (r.ec == std::errc::result_out_of_range) {
+        odrzuc(argument, tekst, "is outside the range of double");
+    }
+    if (r.ec != std::errc() || r.ptr != koniec) {
+        odrzuc(argument, tekst, "is not a finite decimal number");
+    }
+    return {tekst[0] == '-' ? -wartosc : wartosc, *d};
+}
+
+double liczba(const std::string& argument, const std::string& tekst) {
+    return liczbaDziesietna(argument, tekst).wartosc;
+}
+
+// A whole number (an optional single sign, then decimal digits) from `od` to
+// `doIlu`; `zakres` names that range in the message.
+long long calkowita(const std::string& argument, const std::string& tekst, long long od,
+                    long long doIlu, const char* zakres) {
+    const bool znak = !tekst.empty() && (tekst[0] == '+' || tekst[0] == '-');
+    const std::size_t cyfry = znak ? 1 : 0;
+    if (tekst.size() == cyfry || tekst.find_first_not_of("0123456789", cyfry) != std::string::npos) {
+        odrzuc(argument, tekst, "is not a whole number");
+    }
+    // from_chars takes a minus but no plus.
+    const char* poczatek = tekst.data() + (tekst[0] == '+' ? 1 : 0);
+    long long wartosc = 0;
+    const std::from_chars_result r =
+        std::from_chars(poczatek, tekst.data() + tekst.size(), wartosc);
+    if (r.ec != std::errc() || wartosc < od || wartosc > doIlu) {
+        odrzuc(argument, tekst, std::string("is outside ") + zakres);
+    }
+    return wartosc;
+}
+
+int iloscKrokow(const std::string& argument, const std::string& tekst) {
+    return static_cast<int>(
+        calkowita(argument, tekst, 0, kNajwiecejKrokow, "the step counts 0 to 1000000"));
+}
+
+// x as the shortest text that reads back to it.
+std::string krotko(double x) {
+    char tekst[32];
+    const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, x);
+    return {tekst, r.ptr};
+}
+
+// The points of a sweep: --from, then each point plus --by, as many as fit
+// up to --to, counted exactly on the numbers as written.
+struct Punkty {
+    double od;
+    double co;
+    long long ile;
+};
+
+Punkty punktySweepu(const Argumenty& a) {
+    const Liczba od = liczbaDziesietna("--from", a["--from"]);
+    const Liczba doPunktu = liczbaDziesietna("--to", a["--to"]);
+    const Liczba co = liczbaDziesietna("--by", a["--by"]);
+    if (!(co.wartosc > 0.0)) {
+        odrzuc("--by", a["--by"], "is not above 0");
+    }
+    if (porownaj(od.dokladnie, doPunktu.dokladnie) > 0) {
+        odrzuc("--from", a["--from"], "is above --to " + widoczny(a["--to"]));
+    }
+    const long long ile =
+        liczbaPunktow(od.dokladnie, doPunktu.dokladnie, co.dokladnie, kNajwiecejPunktow);
+    if (ile > kNajwiecejPunktow) {
+        odrzuc("--by", a["--by"], "makes more than 10000000 points");
+    }
+    // The points are reached by addition in double, which stops moving where
+    // H is below half the spacing of doubles.
+    double x = od.wartosc;
+    for (long long k = 1; k < ile; ++k) {
+        const double nastepny = x + co.wartosc;
+        if (nastepny == x) {
+            odrzuc("--by", a["--by"],
+                   "does not move the point " + krotko(x) + " (x + H == x in double)");
+        }
+        x = nastepny;
+    }
+    return {od.wartosc, co.wartosc, ile};
+}
+
+// Lines of the trace of one evaluation with n steps.
+long long linieSladu(int n) { return 3 + std::max(n - 1, 0); }
+
+Zadanie przygotujPrzebieg(const Argumenty& a) {
+    Przebieg p{};
+    p.iloscKrokow = iloscKrokow("--steps", a["--steps"]);
+    const Punkty punkty = punktySweepu(a);
+    p.od = punkty.od;
+    p.co = punkty.co;
+    p.punkty = punkty.ile;
+    p.plik = a["--output"];
+    if (p.plik.empty()) {
+        odrzuc("--output", p.plik, "is not a file name");
+    }
+    return {p.punkty * (linieSladu(p.iloscKrokow) + 1), [p] {
+                const int status = przebieg(p);
+                nieliczbyPrzebiegu(p).zglos();
+                return status;
+            }};
+}
+
+Zadanie przygotujWartosc(const Argumenty& a) {
+    const double x = liczba("X", a.pozycyjny());
+    const int n = iloscKrokow("--steps", a["--steps"]);
+    return {1, [x, n] { return wartosc(x, n); }};
+}
+
+Zadanie przygotujZbieznosc(const Argumenty& a) {
+    std::vector<double> punkty;
+    for (const std::string& p : a.wszystkie("--at")) {
+        punkty.push_back(liczba("--at", p));
+    }
+    if (punkty.empty()) {
+        punkty = {-1.0, -0.5, 0.5, 1.0};
+    }
+    const int n = iloscKrokow("--max-steps", a["--max-steps"]);
+    const auto ile = static_cast<long long>(punkty.size());
+    // The header, a block of n + 1 lines a point, two blank lines between.
+    const long long linie = 1 + ile * (n + 1LL) + 2 * (ile - 1);
+    return {linie, [punkty, n] { return zbieznosc(punkty, n); }};
+}
+
+Zadanie przygotujSlad(const Argumenty&) {
+    constexpr long long kLinie = 14;
+    return {kLinie, [] { return sladPojedynczejPrecyzji(); }};
+}
+
+Zadanie przygotujSume(const Argumenty& a) {
+    const auto x = static_cast<int>(calkowita("X", a.pozycyjny(), INT_MIN, INT_MAX,
+                                              "the range of int, -2147483648 to 2147483647"));
+    constexpr long long kLinie = 3;
+    return {kLinie, [x] { return sumaPojedynczejPrecyzji(x); }};
+}
+
+constexpr const char* kOpcjaKrokow = "the number of steps, 0 to 1000000 (default 4)";
+
+const std::vector<Polecenie>& polecenia() {
+    static const std::vector<Polecenie> lista = {
+        {"sweep", "taylor's traced sweep, with any steps, points and file", nullptr, nullptr,
+         {{"--steps", "N", kOpcjaKrokow, "4", false},
+          {"--from", "A", "the first point (default -1)", "-1", false},
+          {"--to", "B", "the last point, A or above (default 1)", "1", false},
+          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--output", "FILE", "the results file, created or emptied (default filemoje.txt)",
+           "filemoje.txt", false}},
+         "The points are A, A + H, A + H + H, ..., each the previous one plus H in\n"
+         "double arithmetic, floor((B - A) / H) + 1 of them, counted exactly on the\n"
+         "numbers as written: -3 to 3 by 0.7 is 9 points, the last near 2.6. For each\n"
+         "point taylor's trace goes to standard output (\"Badany punkt\", the point\n"
+         "examined; \"Krok\", the sum after each step from step 1 on; \"Wynik\", the\n"
+         "result, beside \"Wynik klasy math\", the maths library's exp(x); a line of\n"
+         "underscores), and the record \"x S x exp(x)-S\" to FILE, each number with 6\n"
+         "significant digits. With the defaults the bytes are taylor's, without its\n"
+         "pause.\n"
+         "\n"
+         "Refused: more than 10000000 points, more than 1000000000 lines of output in\n"
+         "all, and an H too small to move a point (x + H == x).\n",
+         true,
+         "  taylor-explore sweep                             exactly what taylor writes\n"
+         "  taylor-explore sweep --from -3 --to 3 --by 0.7   9 points, -3 to 2.6\n"
+         "  taylor-explore sweep --steps 12 --output twelve.txt\n",
+         przygotujPrzebieg},
+        {"value", "the sum at one point, on one line", "X",
+         "the point, a decimal number (negative too: value -0.5)",
+         {{"--steps", "N", kOpcjaKrokow, "4", false}},
+         "Writes \"x n S exp(x)-S\": the point, the number of steps, the sum S and its\n"
+         "error against the maths library's exp(x), each with 17 significant digits,\n"
+         "so that each reads back to the very double.\n",
+         true,
+         "  taylor-explore value 0.5            0.5 4 1.6460937499999999 0.0026275...\n"
+         "  taylor-explore value -1 --steps 30  the error down to rounding, -1.1e-16\n"
+         "  taylor-explore value -.5\n",
+         przygotujWartosc},
+        {"convergence", "the error for 0 to N steps, at some points", nullptr, nullptr,
+         {{"--at", "X", "a point; repeat it for more (default -1, -0.5, 0.5 and 1)", "", true},
+          {"--max-steps", "N", "the largest number of steps, 0 to 1000000 (default 20)", "20",
+           false}},
+         "For each point, one line \"x n S exp(x)-S ulp\" for each number of steps n\n"
+         "from 0 to N: the line of \"value\", then the error in units in the last place\n"
+         "of exp(x), with 6 significant digits. A first line \"# x n S exp(x)-S ulp\"\n"
+         "names the columns, and two blank lines part the points, so that gnuplot\n"
+         "reaches each with \"index\". Refused: more than 1000000000 lines.\n",
+         true,
+         "  taylor-explore convergence                  the four default points\n"
+         "  taylor-explore convergence --at 2 --max-steps 30 >table.txt\n"
+         "  taylor-explore convergence --at -5 --at 5\n",
+         przygotujZbieznosc},
+        {"float-trace", "the 14-step single-precision run at 0.785, traced", nullptr, nullptr,
+         {},
+         "Sums the series at x = 0.785 in single precision (float): 14 steps, the terms\n"
+         "of degree 0 to 13, and no correction term. Writes \"Badany punkt: 0\" (the\n"
+         "expansion point 0, not x), then for each of the steps 1 to 13 the sum so far\n"
+         "(\"wynik\") and i! (\"silnia\"): \"Krok: 1, wynik: 1.785, silnia: 1\", and so on\n"
+         "up to 2.19241, e^0.785 in float's 6 digits.\n",
+         false, "  taylor-explore float-trace\n", przygotujSlad},
+        {"float-sum", "the 14-step single-precision run at an integer point", "X",
+         "the point, a whole number from -2147483648 to 2147483647",
+         {},
+         "Sums the series at the integer X in single precision (float): 14 steps, the\n"
+         "terms of degree 0 to 13, and no correction term. Writes a line of\n"
+         "underscores, \"Wynik dla: X wynosi: S\" (the result for X is S) and\n"
+         "\"Maksymalna ilosc krokow: 13\" (the last step). From |X| = 5300 or so a term\n"
+         "is above the largest float, and S is inf or nan.\n",
+         false,
+         "  taylor-explore float-sum 1     e in float's 6 digits, 2.71828\n"
+         "  taylor-explore float-sum -3\n",
+         przygotujSume},
+    };
+    return lista;
+}
+
+// The names of the commands, "sweep, value, ... and float-sum".
+std::string nazwyPolecen() {
+    std::string t;
+    const std::vector<Polecenie>& p = polecenia();
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        t += k == 0 ? "" : (k + 1 == p.size() ? " and " : ", ");
+        t += p[k].nazwa;
+    }
+    return t;
+}
+
+std::string wiersz(const std::string& lewa, const char* prawa) {
+    std::string t = "  " + lewa;
+    t += t.size() + 1 < kKolumnaOpisu ? std::string(kKolumnaOpisu - t.size(), ' ') : "  ";
+    return t + prawa + "\n";
+}
+
+// The usage line of a command, wrapped below its first word's end.
+std::string uzycie(const Polecenie& p) {
+    const std::string poczatek = std::string("Usage: ") + kProgram + " " + p.nazwa;
+    std::vector<std::string> czesci;
+    if (p.pozycyjny != nullptr) {
+        czesci.emplace_back(p.pozycyjny);
+    }
+    for (const Opcja& o : p.opcje) {
+        czesci.push_back(std::string("[") + o.nazwa + " " + o.wartosc + "]" + (o.wiele ? "..." : ""));
+    }
+    std::string t = poczatek;
+    std::size_t dlugosc = t.size();
+    for (const std::string& c : czesci) {
+        if (dlugosc + 1 + c.size() > kSzerokosc) {
+            t += "\n" + std::string(poczatek.size(), ' ');
+            dlugosc = poczatek.size();
+        }
+        t += " " + c;
+        dlugosc += 1 + c.size();
+    }
+    return t + "\n";
+}
+
+std::string pomocPolecenia(const Polecenie& p) {
+    std::string t = std::string(kProgram) + " " + p.nazwa + " - " + p.cel + "\n\n";
+    t += uzycie(p) + "\n" + p.opis + "\n";
+    if (p.pozycyjny != nullptr) {
+        t += "Arguments:\n" + wiersz(p.pozycyjny, p.opisPozycyjnego) + "\n";
+    }
+    t += "Options:\n";
+    for (const Opcja& o : p.opcje) {
+        t += wiersz(std::string(o.nazwa) + " " + o.wartosc, o.opis);
+    }
+    t += wiersz("-h, --help", "print this help and exit") + "\n";
+    if (p.kroki) {
+        t += std::string(kKroki) + "\n";
+    }
+    if (p.pozycyjny != nullptr || !p.opcje.empty()) {
+        t += std::string(kLiczby) + "\n";
+    }
+    return t + "Examples:\n" + p.przyklady;
+}
+
+std::string pomocOgolna() {
+    std::string t = std::string(kProgram) +
+                    " - the Taylor series of e^x about 0 that taylor tabulates,\n"
+                    "for any point, range and number of steps, beside the maths library's exp(x)\n"
+                    "\n"
+                    "Usage: taylor-explore COMMAND [ARGUMENTS]\n"
+                    "       taylor-explore --help | --version\n"
+                    "\n"
+                    "Commands:\n";
+    for (const Polecenie& p : polecenia()) {
+        t += wiersz(p.nazwa, p.cel);
+    }
+    t += "\n";
+    t += kKroki;
+    t += "\n";
+    t += kLiczby;
+    t += "\n"
+         "Examples:\n"
+         "  taylor-explore sweep                     exactly what taylor writes\n"
+         "  taylor-explore value 0.5 --steps 10      one sum, with 17 digits\n"
+         "  taylor-explore convergence --at 2        a table of the error, for gnuplot\n"
+         "\n"
+         "Run \"taylor-explore COMMAND --help\" for a command's options and examples.\n";
+    return t;
+}
+
+const Polecenie* znajdz(const std::string& nazwa) {
+    for (const Polecenie& p : polecenia()) {
+        if (nazwa == p.nazwa) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+const Opcja* opcjaPolecenia(const Polecenie& p, const std::string& nazwa) {
+    for (const Opcja& o : p.opcje) {
+        if (nazwa == o.nazwa) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+// Whether `slowo` is one of the command's options (so not an option's value).
+bool jestOpcja(const Polecenie& p, const std::string& slowo) {
+    if (slowo == "-h" || slowo == "--help" || slowo == "--") {
+        return true;
+    }
+    return slowo.rfind("--", 0) == 0 && opcjaPolecenia(p, slowo.substr(0, slowo.find('='))) != nullptr;
+}
+
+Odczyt tekst(std::string t, const char* coTo) {
+    Odczyt o;
+    o.rodzaj = Odczyt::Rodzaj::Tekst;
+    o.tekst = std::move(t);
+    o.coTo = coTo;
+    return o;
+}
+
+Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
+    Argumenty a(p);
+    bool poOpcjach = false;  // after "--" every word is a value
+    for (int i = 2; i < argc; ++i) {
+        const std::string slowo = argv[i];
+        if (!poOpcjach && (slowo == "-h" || slowo == "--help")) {
+            return tekst(pomocPolecenia(p), "the help");
+        }
+        if (!poOpcjach && slowo == "--") {
+            poOpcjach = true;
+            continue;
+        }
+        if (!poOpcjach && slowo.rfind("--", 0) == 0) {
+            const std::size_t rowna = slowo.find('=');
+            const std::string nazwa = slowo.substr(0, rowna);
+            const Opcja* o = opcjaPolecenia(p, nazwa);
+            if (o == nullptr) {
+                throw BladArgumentu{"unknown option " + cytat(nazwa)};
+            }
+            std::string w;
+            if (rowna != std::string::npos) {
+                w = slowo.substr(rowna + 1);
+            } else if (i + 1 < argc && !jestOpcja(p, argv[i + 1])) {
+                w = argv[++i];
+            } else {
+                throw BladArgumentu{nazwa + " is missing its value " + o->wartosc};
+            }
+            std::vector<std::string>& dane = a.wartosci[o->nazwa];
+            if (!dane.empty() && !o->wiele) {
+                throw BladArgumentu{nazwa + " is given more than once"};
+            }
+            dane.push_back(std::move(w));
+            continue;
+        }
+        // Any other word is a value: "-0.5" is a number, never an option.
+        if (p.pozycyjny == nullptr || a.maPozycyjny) {
+            throw BladArgumentu{"unexpected argument " + cytat(slowo)};
+        }
+        a.pozycyjnyTekst = slowo;
+        a.maPozycyjny = true;
+    }
+    if (p.pozycyjny != nullptr && !a.maPozycyjny) {
+        throw BladArgumentu{std::string(p.pozycyjny) + " is missing"};
+    }
+
+    Zadanie z = p.przygotuj(a);
+    if (z.linie > kNajwiecejLinii) {
+        throw BladArgumentu{std::string(p.nazwa) + " would write " + std::to_string(z.linie) +
+                            " lines, more than the bound of 1000000000"};
+    }
+    Odczyt o;
+    o.rodzaj = Odczyt::Rodzaj::Uruchom;
+    o.linie = z.linie;
+    o.uruchom = std::move(z.uruchom);
+    return o;
+}
+
+}  // namespace
+
+std::string widoczny(const std::string& tekst) {
+    static constexpr char kCyfry[] = "0123456789abcdef";
+    std::string t;
+    const auto bajt = [&tekst](std::size_t i) { return static_cast<unsigned char>(tekst[i]); };
+    const auto ciag = [&](std::size_t i, unsigned char od, unsigned char doIlu) {
+        return i < tekst.size() && bajt(i) >= od && bajt(i) <= doIlu;
+    };
+    for (std::size_t i = 0; i < tekst.size();) {
+        const unsigned char c = bajt(i);
+        // The length of a well-formed UTF-8 character from U+00A0 on, else 0.
+        std::size_t utf8 = 0;
+        if (c == 0xC2) {
+            utf8 = ciag(i + 1, 0xA0, 0xBF) ? 2 : 0;
+        } else if (c >= 0xC3 && c <= 0xDF) {
+            utf8 = ciag(i + 1, 0x80, 0xBF) ? 2 : 0;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            const unsigned char od = c == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char doIlu = c == 0xED ? 0x9F : 0xBF;
+            utf8 = ciag(i + 1, od, doIlu) && ciag(i + 2, 0x80, 0xBF) ? 3 : 0;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            const unsigned char od = c == 0xF0 ? 0x90 : 0x80;
+            const unsigned char doIlu = c == 0xF4 ? 0x8F : 0xBF;
+            utf8 = ciag(i + 1, od, doIlu) && ciag(i + 2, 0x80, 0xBF) && ciag(i + 3, 0x80, 0xBF)
+                       ? 4
+                       : 0;
+        }
+        if (utf8 > 0) {
+            t.append(tekst, i, utf8);
+            i += utf8;
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            t += '\\';
+            t += static_cast<char>(c);
+        } else if (c == '\n') {
+            t += "\\n";
+        } else if (c == '\t') {
+            t += "\\t";
+        } else if (c == '\r') {
+            t += "\\r";
+        } else if (c < 0x20 || c >= 0x7F) {
+            t += "\\x";
+            t += kCyfry[c >> 4];
+            t += kCyfry[c & 0xF];
+        } else {
+            t += static_cast<char>(c);
+        }
+        ++i;
+    }
+    return t;
+}
+
+Odczyt przeczytaj(int argc, const char* const* argv) {
+    const Polecenie* polecenie = nullptr;
+    try {
+        if (argc < 2) {
+            throw BladArgumentu{"a command is required: " + nazwyPolecen()};
+        }
+        const std::string pierwszy = argv[1];
+        if (pierwszy == "--help" || pierwszy == "-h" || pierwszy == "--version") {
+            if (argc > 2) {
+                throw BladArgumentu{"unexpected argument " + cytat(argv[2]) + " after " + pierwszy};
+            }
+            return pierwszy == "--version" ? tekst(std::string(kProgram) + " " TAYLOR_VERSION "\n",
+                                                   "the version")
+                                           : tekst(pomocOgolna(), "the help");
+        }
+        if (pierwszy.rfind('-', 0) == 0) {
+            throw BladArgumentu{"unknown option " + cytat(pierwszy) +
+                                "; the options before a command are --help and --version"};
+        }
+        polecenie = znajdz(pierwszy);
+        if (polecenie == nullptr) {
+            throw BladArgumentu{cytat(pierwszy) + " is not a command; the commands are " +
+                                nazwyPolecen()};
+        }
+        return czytajPolecenie(*polecenie, argc, argv);
+    } catch (const BladArgumentu& b) {
+        Odczyt o;
+        o.rodzaj = Odczyt::Rodzaj::Blad;
+        o.tekst = b.tresc + "; see " + kProgram + " " +
+                  (polecenie != nullptr ? std::string(polecenie->nazwa) + " " : "") + "--help";
+        return o;
+    }
+}
+
+int wykonaj(int argc, const char* const* argv) {
+    const Odczyt o = przeczytaj(argc, argv);
+    switch (o.rodzaj) {
+    case Odczyt::Rodzaj::Uruchom:
+        return o.uruchom();
+    case Odczyt::Rodzaj::Tekst: {
+        Wyjscie wyjscie(stdout, "cannot write " + o.coTo + ": ");
+        wyjscie.tekst(o.tekst.data(), o.tekst.size());
+        wyjscie.oproznij();
+        return zglosBledy(kProgram, {&wyjscie.blad()});
+    }
+    case Odczyt::Rodzaj::Blad:
+        break;
+    }
+    std::cerr << kProgram << ": " << o.tekst << std::endl;
+    return kBladUzycia;
+}
+
+}  // namespace taylor::explore
