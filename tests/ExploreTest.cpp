@@ -10,13 +10,11 @@
 
 #include "Bits.h"
 #include "ScratchDir.h"
-#include "evaluator/Taylor.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
 
 namespace {
 
-using taylor::Taylor;
 
 // What a command writes, through a file in a scratch folder.
 class ExploreTest : public testing::Test {
@@ -43,28 +41,38 @@ std::vector<std::string> pola(const std::string& linia) {
     return wynik;
 }
 
-// The 17 digits of `value` read back to the very double the evaluation gave.
+// The 17 digits of `value` read back to the sums of a table worked out
+// apart, in Python's double arithmetic one operation at a time
+// (golden/explore/expected.py), for points and step counts where the terms
+// of degree 169 to 171 still count (x = -60) and where they do not.
 TEST_F(ExploreTest, ValueReadsBackToTheSilentEvaluation) {
-    const Taylor taylor(std::cout);
-    for (const double x : {-5.99, -1.0, -0.1, -1.3877787807814457e-16, 0.001, 0.7, 3.3, 20.0}) {
-        for (const int n : {0, 1, 4, 13, 21, 40, 171, 1000}) {
-            const std::string linia =
-                wypisz([&](std::FILE* f) { return taylor::explore::wartosc(x, n, f); });
-            const std::vector<std::string> p = pola(linia);
-            ASSERT_EQ(p.size(), 4u) << linia;
-            EXPECT_TRUE(takieSameBity(std::strtod(p[0].c_str(), nullptr), x)) << linia;
-            EXPECT_EQ(p[1], std::to_string(n));
-            const double S = taylor.Optymalizacja(x, n);
-            EXPECT_TRUE(takieSameBity(std::strtod(p[2].c_str(), nullptr), S)) << linia;
-            EXPECT_TRUE(takieSameBity(std::strtod(p[3].c_str(), nullptr), std::exp(x) - S))
-                << linia;
-            EXPECT_EQ(linia.back(), '\n');
-        }
+    const struct {
+        double x;
+        int n;
+        double S;
+    } tabela[] = {
+#include "tests/golden/explore/value-sums.inc"
+    };
+    for (const auto& w : tabela) {
+        const std::string linia =
+            wypisz([&](std::FILE* f) { return taylor::explore::wartosc(w.x, w.n, f); });
+        const std::vector<std::string> p = pola(linia);
+        ASSERT_EQ(p.size(), 4u) << linia;
+        EXPECT_TRUE(takieSameBity(std::strtod(p[0].c_str(), nullptr), w.x)) << linia;
+        EXPECT_EQ(p[1], std::to_string(w.n));
+        EXPECT_TRUE(takieSameBity(std::strtod(p[2].c_str(), nullptr), w.S)) << linia;
+        EXPECT_TRUE(takieSameBity(std::strtod(p[3].c_str(), nullptr), std::exp(w.x) - w.S))
+            << linia;
+        EXPECT_EQ(linia.back(), '\n');
     }
 }
 
+// The unit in the last place of a positive normal double, from its exponent
+// (not as the command finds it, from the next double up).
+double ulpZWykladnika(double y) { return std::ldexp(1.0, std::ilogb(y) - 52); }
+
 // A header line, then one block a point, two blank lines between blocks,
-// each row the line of `value` with the error in ulps after it.
+// each row the line of `value` with the error in ulps of exp(x) after it.
 TEST_F(ExploreTest, ConvergenceTable) {
     const std::vector<double> punkty = {-1.0, 0.5, 2.0};
     constexpr int kMaks = 25;
@@ -86,7 +94,12 @@ TEST_F(ExploreTest, ConvergenceTable) {
                 wypisz([&](std::FILE* f) { return taylor::explore::wartosc(punkty[k], n, f); });
             EXPECT_EQ(linia.rfind(wartosc.substr(0, wartosc.size() - 1) + " ", 0), 0u)
                 << linia << " against " << wartosc;
-            EXPECT_EQ(pola(linia).size(), 5u) << linia;
+            const std::vector<std::string> p = pola(linia);
+            ASSERT_EQ(p.size(), 5u) << linia;
+            const double blad = std::strtod(p[3].c_str(), nullptr);
+            char wUlp[32];
+            std::snprintf(wUlp, sizeof wUlp, "%g", blad / ulpZWykladnika(std::exp(punkty[k])));
+            EXPECT_EQ(p[4], wUlp) << linia;
         }
     }
     EXPECT_FALSE(std::getline(tabela, linia)) << linia;

@@ -3,12 +3,15 @@
 # every file the folder holds afterwards.
 #
 #   PROGRAM, EMULATOR  the executable and what runs it (a list), if anything
+#   LAUNCHER   if set, a command (a list) that starts the program with its
+#              standard streams set up (tests/StreamLauncher.cpp)
 #   SCRATCH    the folder to work in, emptied first
 #   ARGS       the arguments (a list)
 #   STATUS     the exit status expected
 #   ERROR      empty for no standard error; else a regular expression that
 #              its one line must match
-#   STDOUT     a file holding the expected standard output, or empty for none
+#   STDOUT     a file holding the expected standard output, empty for none,
+#              or "full": standard output is /dev/full and is not checked
 #   FILES      NAME=GOLDEN pairs (a list): the folder afterwards holds exactly
 #              these files; GOLDEN "earlier" stands for the earlier file as it was
 #   LINE_END   LF or CRLF: what "\n" in the expected files stands for
@@ -21,11 +24,15 @@ set(earlier "an earlier run's records, which a bad call must leave alone\n")
 file(WRITE "${work}/filemoje.txt" "${earlier}")
 file(WRITE "${SCRATCH}/earlier.txt" "${earlier}")
 
+set(stdout "${SCRATCH}/stdout.txt")
+if(STDOUT STREQUAL "full")
+    set(stdout /dev/full)
+endif()
 execute_process(
-    COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
+    COMMAND ${LAUNCHER} ${EMULATOR} "${PROGRAM}" ${ARGS}
     WORKING_DIRECTORY "${work}"
     INPUT_FILE "${SCRATCH}/earlier.txt"
-    OUTPUT_FILE "${SCRATCH}/stdout.txt"
+    OUTPUT_FILE "${stdout}"
     ERROR_VARIABLE stderr
     RESULT_VARIABLE status
     TIMEOUT 120)
@@ -34,7 +41,9 @@ set(failures "")
 include(${CMAKE_CURRENT_LIST_DIR}/RunChecks.cmake)
 
 expect_status_and_error("${status}" "${stderr}" "${STATUS}" "${ERROR}")
-if(STDOUT STREQUAL "")
+if(STDOUT STREQUAL "full")
+    # Nothing to compare: the program wrote to a device that takes nothing.
+elseif(STDOUT STREQUAL "")
     file(SIZE "${SCRATCH}/stdout.txt" size)
     if(NOT size EQUAL 0)
         set(failures "${failures}\nunexpected standard output")

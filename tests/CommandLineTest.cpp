@@ -1,0 +1,261 @@
+// taylor-explore's command line read as the program reads it, without
+// running the commands: the limits at their exact values, the point counts,
+// the number syntax, the messages and the help.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "explore/Dziesietne.h"
+#include "explore/WierszPolecen.h"
+
+namespace {
+
+using taylor::explore::Odczyt;
+using Rodzaj = taylor::explore::Odczyt::Rodzaj;
+
+Odczyt czytaj(std::initializer_list<const char*> argumenty) {
+    std::vector<const char*> argv = {"taylor-explore"};
+    argv.insert(argv.end(), argumenty.begin(), argumenty.end());
+    return taylor::explore::przeczytaj(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string opis(const Odczyt& o) {
+    return o.rodzaj == Rodzaj::Uruchom ? "a command of " + std::to_string(o.linie) + " lines"
+                                       : o.tekst;
+}
+
+// A call accepted, with the lines it will write (the sweep: 3 + max(n - 1, 0)
+// trace lines and one record a point), or refused with a message.
+struct Granica {
+    std::vector<const char*> argumenty;
+    long long linie;    // 0 for a call refused
+    const char* blad;   // what the message begins with, for a call refused
+};
+
+// The call as typed (a long list of --at shown by its length).
+void PrintTo(const Granica& g, std::ostream* os) {
+    *os << "taylor-explore";
+    for (std::size_t k = 0; k < g.argumenty.size() && k < 12; ++k) {
+        *os << " " << g.argumenty[k];
+    }
+    if (g.argumenty.size() > 12) {
+        *os << " ... (" << g.argumenty.size() << " arguments)";
+    }
+}
+
+class Granice : public testing::TestWithParam<Granica> {};
+
+TEST_P(Granice, AtTheirExactValues) {
+    const Granica& g = GetParam();
+    std::vector<const char*> argv = {"taylor-explore"};
+    argv.insert(argv.end(), g.argumenty.begin(), g.argumenty.end());
+    const Odczyt o = taylor::explore::przeczytaj(static_cast<int>(argv.size()), argv.data());
+    if (g.linie > 0) {
+        ASSERT_EQ(o.rodzaj, Rodzaj::Uruchom) << opis(o);
+        EXPECT_EQ(o.linie, g.linie);
+    } else {
+        ASSERT_EQ(o.rodzaj, Rodzaj::Blad) << opis(o);
+        EXPECT_EQ(o.tekst.rfind(g.blad, 0), 0u) << o.tekst;
+    }
+}
+
+// 1000 --at points, the first `ile` of them given, then --max-steps 1000000.
+std::vector<const char*> punktyZbieznosci(std::size_t ile) {
+    std::vector<const char*> a = {"convergence", "--max-steps", "1000000"};
+    for (std::size_t k = 0; k < ile; ++k) {
+        a.push_back("--at");
+        a.push_back("0.5");
+    }
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Granice,
+    testing::Values(
+        Granica{{"sweep"}, 21 * 7, nullptr},
+        Granica{{"sweep", "--steps", "1000000", "--from", "0", "--to", "0"}, 1000003, nullptr},
+        Granica{{"sweep", "--steps", "1000001", "--from", "0", "--to", "0"}, 0,
+                "--steps: \"1000001\" is outside the step counts 0 to 1000000"},
+        Granica{{"sweep", "--steps", "0", "--from", "0", "--to", "9999999", "--by", "1"},
+                10000000LL * 4, nullptr},
+        Granica{{"sweep", "--from", "0", "--to", "10000000", "--by", "1"}, 0,
+                "--by: \"1\" makes more than 10000000 points"},
+        Granica{{"sweep", "--from", "0", "--to", "0.9999999", "--by", "1e-7"}, 10000000LL * 7,
+                nullptr},
+        // The bound of 10^9 lines: 1000 points of 999997 steps each write
+        // exactly 10^9 (3 + 999996 trace lines and a record); one more point
+        // passes it.
+        Granica{{"sweep", "--steps", "999997", "--from", "1", "--to", "1000", "--by", "1"},
+                1000000000, nullptr},
+        Granica{{"sweep", "--steps", "999997", "--from", "1", "--to", "1001", "--by", "1"}, 0,
+                "sweep would write 1001000000 lines, more than the bound of 1000000000"},
+        // A header, 999 blocks of 1000001 rows, two blank lines between.
+        Granica{punktyZbieznosci(999), 1 + 999 * 1000001LL + 2 * 998, nullptr},
+        Granica{punktyZbieznosci(1000), 0,
+                "convergence would write 1000002999 lines, more than the bound"},
+        Granica{{"convergence"}, 1 + 4 * 21 + 2 * 3, nullptr},
+        Granica{{"value", "0.5", "--steps", "1000000"}, 1, nullptr},
+        Granica{{"value", "0.5", "--steps", "99999999999999999999"}, 0,
+                "--steps: \"99999999999999999999\" is outside the step counts"},
+        Granica{{"float-sum", "-2147483648"}, 3, nullptr},
+        Granica{{"float-sum", "2147483647"}, 3, nullptr},
+        Granica{{"float-sum", "-2147483649"}, 0, "X: \"-2147483649\" is outside the range of int"},
+        Granica{{"float-trace"}, 14, nullptr},
+        Granica{{"sweep", "--output="}, 0, "--output: \"\" is not a file name"},
+        // A value written out with "=" is the user's, even one like an option.
+        Granica{{"sweep", "--output=--steps"}, 21 * 7, nullptr},
+        Granica{{"sweep", "--output", "--steps", "3"}, 0, "--output is missing its value FILE"},
+        Granica{{"sweep", "--output", "-h"}, 0, "--output is missing its value FILE"},
+        Granica{{"sweep", "--output", "--bogus"}, 21 * 7, nullptr},
+        // After "--" every word is a value.
+        Granica{{"value", "--steps", "2", "--", "-1"}, 1, nullptr},
+        Granica{{"sweep", "--from", "1e16", "--to", "10000000000000004", "--by", "0.5"}, 0,
+                "--by: \"0.5\" does not move the point 1e+16"},
+        // The last addition is never made, so it need not move.
+        Granica{{"sweep", "--from", "1e16", "--to", "1e16", "--by", "0.5"}, 7, nullptr}));
+
+// floor((TO - FROM) / BY) + 1 on the decimals as written, against a table
+// worked out with Python's exact fractions (golden/explore/expected.py).
+struct LiczbaPunktow {
+    const char* od;
+    const char* doPunktu;
+    const char* co;
+    long long ile;
+};
+
+TEST(PointCount, ExactOnTheDecimalsAsWritten) {
+    const LiczbaPunktow tabela[] = {
+#include "tests/golden/explore/point-counts.inc"
+    };
+    for (const LiczbaPunktow& p : tabela) {
+        const auto od = taylor::explore::czytajDziesietna(p.od);
+        const auto doPunktu = taylor::explore::czytajDziesietna(p.doPunktu);
+        const auto co = taylor::explore::czytajDziesietna(p.co);
+        ASSERT_TRUE(od && doPunktu && co) << p.od << " " << p.doPunktu << " " << p.co;
+        EXPECT_EQ(taylor::explore::liczbaPunktow(*od, *doPunktu, *co, 10000000), p.ile)
+            << p.od << " to " << p.doPunktu << " by " << p.co;
+        // Past a limit, the count says only that.
+        EXPECT_EQ(taylor::explore::liczbaPunktow(*od, *doPunktu, *co, p.ile - 1), p.ile)
+            << p.od << " to " << p.doPunktu << " by " << p.co;
+    }
+}
+
+// One syntax for every number: an optional single sign, then the number.
+struct Skladnia {
+    const char* tekst;
+    bool liczba;      // a decimal number
+    bool calkowita;   // a whole number too
+};
+
+TEST(NumberSyntax, OneRuleForEveryNumber) {
+    const Skladnia tabela[] = {
+        {"5", true, true},      {"+5", true, true},       {"-5", true, true},
+        {"-0", true, true},     {"007", true, true},      {".5", true, false},
+        {"-.5", true, false},   {"5.", true, false},      {"+1e-3", true, false},
+        {"1E+2", true, false},  {"+-1", false, false},    {"-+1", false, false},
+        {"--1", false, false},  {"+", false, false},      {"-", false, false},
+        {"", false, false},     {".", false, false},      {"1e", false, false},
+        {"e5", false, false},   {"1.2.3", false, false},  {"0x10", false, false},
+        {"inf", false, false},  {"-nan", false, false},   {" 1", false, false},
+        {"1 ", false, false},   {"1e+-2", false, false},  {"1,5", false, false},
+    };
+    for (const Skladnia& s : tabela) {
+        const Odczyt wartosc = czytaj({"value", s.tekst});
+        EXPECT_EQ(wartosc.rodzaj == Rodzaj::Uruchom, s.liczba) << s.tekst << ": " << opis(wartosc);
+        EXPECT_EQ(taylor::explore::czytajDziesietna(s.tekst).has_value(), s.liczba) << s.tekst;
+        const Odczyt kroki = czytaj({"value", "1", "--steps", s.tekst});
+        // A negative step count is a whole number, but outside the counts.
+        const bool krokiPrzyjete =
+            s.calkowita && (s.tekst[0] != '-' || std::string(s.tekst) == "-0");
+        EXPECT_EQ(kroki.rodzaj == Rodzaj::Uruchom, krokiPrzyjete) << s.tekst << ": " << opis(kroki);
+        if (!krokiPrzyjete && kroki.rodzaj == Rodzaj::Blad && s.calkowita) {
+            EXPECT_NE(kroki.tekst.find("outside"), std::string::npos) << kroki.tekst;
+        }
+    }
+    // The digits and exponent as written: -0.0250e2 is -25 * 10^-1.
+    const auto d = taylor::explore::czytajDziesietna("-0.0250e2");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->ujemna);
+    EXPECT_EQ(d->cyfry, "25");
+    EXPECT_EQ(d->wykladnik, -1);
+}
+
+TEST(Messages, AreOneLineOfPlainText) {
+    struct Przypadek {
+        std::string tekst;
+        std::string widoczny;
+    };
+    const Przypadek tabela[] = {
+        {"1\n", "1\\n"},
+        {"\x1b]0;T\a", "\\x1b]0;T\\x07"},
+        {"a\tb\rc", "a\\tb\\rc"},
+        {std::string("nul\0!", 5), "nul\\x00!"},
+        {"del\x7f", "del\\x7f"},
+        {"\"q\" \\", "\\\"q\\\" \\\\"},
+        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},   // C1 control CSI, in UTF-8
+        {"\x9b" "31m", "\\x9b31m"},            // the same, as one byte
+        {"\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80", "\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"\xc3", "\\xc3"},                     // cut short
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},   // a surrogate
+        {"\xc0\xaf", "\\xc0\\xaf"},            // an overlong '/'
+    };
+    for (const Przypadek& p : tabela) {
+        EXPECT_EQ(taylor::explore::widoczny(p.tekst), p.widoczny);
+    }
+    // Every argument echoed in a message goes through it.
+    for (const Odczyt& o : {czytaj({"value", "1\n"}), czytaj({"sweep", "--bogus\n"}),
+                            czytaj({"swep\n"}), czytaj({"--x\n"}), czytaj({"value", "1", "2\n"}),
+                            czytaj({"sweep", "--from", "2\n", "--to", "1"}),
+                            czytaj({"sweep", "--from", "2", "--to", "1\x1b"})}) {
+        ASSERT_EQ(o.rodzaj, Rodzaj::Blad);
+        EXPECT_EQ(o.tekst.find_first_of("\n\x1b"), std::string::npos) << o.tekst;
+    }
+}
+
+// Each help says what the command is for, shows every option with its value
+// and default, the steps where the command has them, and examples.
+TEST(Help, NamesEveryOptionAndShowsExamples) {
+    const struct {
+        const char* polecenie;
+        std::vector<const char*> zawiera;
+    } tabela[] = {
+        {"sweep",
+         {"Usage: taylor-explore sweep [--steps N] [--from A] [--to B] [--by H]", "[--output FILE]",
+          "--steps N", "(default 4)", "--from A", "(default -1)", "--to B", "(default 1)",
+          "--by H", "(default 0.1)", "--output FILE", "(default filemoje.txt)", "Steps:",
+          "0 steps\ngive S = x, 1 step 1 + x^2/2"}},
+        {"value", {"Usage: taylor-explore value X [--steps N]", "  X  ", "--steps N", "Steps:"}},
+        {"convergence",
+         {"Usage: taylor-explore convergence [--at X]... [--max-steps N]", "--at X",
+          "(default -1, -0.5, 0.5 and 1)", "--max-steps N", "(default 20)", "Steps:"}},
+        {"float-trace", {"Usage: taylor-explore float-trace\n", "0.785", "14 steps"}},
+        {"float-sum", {"Usage: taylor-explore float-sum X\n", "14 steps", "-2147483648"}},
+    };
+    const Odczyt ogolna = czytaj({"--help"});
+    ASSERT_EQ(ogolna.rodzaj, Rodzaj::Tekst);
+    EXPECT_NE(ogolna.tekst.find("taylor-explore COMMAND --help"), std::string::npos);
+    for (const auto& p : tabela) {
+        EXPECT_NE(ogolna.tekst.find(std::string("\n  ") + p.polecenie + " "), std::string::npos)
+            << p.polecenie;
+        for (const char* slowo : {"--help", "-h"}) {
+            const Odczyt o = czytaj({p.polecenie, slowo});
+            ASSERT_EQ(o.rodzaj, Rodzaj::Tekst) << p.polecenie << ": " << opis(o);
+            EXPECT_EQ(o.tekst.rfind(std::string("taylor-explore ") + p.polecenie + " - ", 0), 0u);
+            for (const char* z : p.zawiera) {
+                EXPECT_NE(o.tekst.find(z), std::string::npos) << p.polecenie << ": " << z;
+            }
+            EXPECT_NE(o.tekst.find("\nExamples:\n  taylor-explore "), std::string::npos);
+            EXPECT_EQ(o.tekst.find("REQUIRED"), std::string::npos);
+            std::size_t poczatek = 0;
+            for (std::size_t koniec; (koniec = o.tekst.find('\n', poczatek)) != std::string::npos;
+                 poczatek = koniec + 1) {
+                EXPECT_LE(koniec - poczatek, 79u) << o.tekst.substr(poczatek, koniec - poczatek);
+            }
+        }
+    }
+}
+
+}  // namespace
