@@ -53,15 +53,23 @@ def series(x, n, trace=None):
     return s
 
 
+def exp(x):
+    """The maths library's exp, which gives inf where e^x is above every double."""
+    try:
+        return math.exp(x)
+    except OverflowError:
+        return math.inf
+
+
 def sweep(steps, start, stop, by):
     count = math.floor((Fraction(stop) - Fraction(start)) / Fraction(by)) + 1
     out, records, x, by = [], [], float(start), float(by)
     for _ in range(count):
         out.append("Badany punkt: %g, ilosc krokow: %d\n" % (x, steps))
         s = series(x, steps, out)
-        out.append("Wynik: %g, Wynik klasy math: %g\n" % (s, math.exp(x)))
+        out.append("Wynik: %g, Wynik klasy math: %g\n" % (s, exp(x)))
         out.append("_" * 32 + "\n")
-        records.append("%g %g %g %g\n" % (x, s, x, math.exp(x) - s))
+        records.append("%g %g %g %g\n" % (x, s, x, exp(x) - s))
         x = x + by
     return "".join(out), "".join(records)
 
@@ -79,18 +87,12 @@ for name, args in {
     "tenths-short-of-one": (0, "0", "0.99999999991", "0.1"),
     # 10 increments exactly, though the additions end at -999.9999000000003.
     "near-minus-1000": (0, "-1000", "-999.9999", "1e-5"),
+    # exp(x) is above every double from 709.78 on.
+    "past-the-doubles": (0, "708", "712", "2"),
 }.items():
     trace, records = sweep(*args)
     write(name + ".stdout", trace)
     write(name + ".file", records)
-
-def exp(x):
-    """The maths library's exp, which gives inf where e^x is above every double."""
-    try:
-        return math.exp(x)
-    except OverflowError:
-        return math.inf
-
 
 def c_g(form, v):
     """C's printf of one double, with its sign of a NaN."""
