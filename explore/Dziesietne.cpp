@@ -31,6 +31,7 @@ int porownajModuly(const std::string& a, const std::string& b) {
     return (r > 0) - (r < 0);
 }
 
+// a + b, either of them zero ("") too.
 std::string dodajModuly(const std::string& a, const std::string& b) {
     std::string wynik;
     int przeniesienie = 0;
@@ -49,7 +50,7 @@ std::string dodajModuly(const std::string& a, const std::string& b) {
     return bezZerNaPoczatku(std::move(wynik));
 }
 
-// a - b for a >= b.
+// a - b for a >= b, magnitudes without leading zeros.
 std::string odejmijModuly(const std::string& a, const std::string& b) {
     std::string wynik = a;
     int pozyczka = 0;
@@ -65,7 +66,7 @@ std::string odejmijModuly(const std::string& a, const std::string& b) {
     return bezZerNaPoczatku(std::move(wynik));
 }
 
-// The magnitude of d scaled to the exponent `do` (at most d's own).
+// The magnitude of d at the exponent doWykladnika (at most d's own); "" for 0.
 std::string wSkali(const Dziesietna& d, long long doWykladnika) {
     if (d.cyfry.empty()) {
         return {};
@@ -73,6 +74,7 @@ std::string wSkali(const Dziesietna& d, long long doWykladnika) {
     return d.cyfry + std::string(static_cast<std::size_t>(d.wykladnik - doWykladnika), '0');
 }
 
+// The least exponent of the nonzero numbers; 0 when all are zero.
 long long najmniejszyWykladnik(std::initializer_list<const Dziesietna*> liczby) {
     long long w = 0;
     bool pierwsza = true;
@@ -91,6 +93,7 @@ struct Skalowana {
     std::string modul;
 };
 
+// a - b; zero is never negative.
 Skalowana roznica(const Skalowana& a, const Skalowana& b) {
     if (a.ujemna != b.ujemna) {
         return {a.ujemna, dodajModuly(a.modul, b.modul)};

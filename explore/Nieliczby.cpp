@@ -1,13 +1,12 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the sweep's points and sums are computed
 // again here, and must round as the sweep's own.
-#include "explore/Nieliczby.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "evaluator/Series.h"
+#include "explore/Nieliczby.h"
 
 namespace taylor::explore {
 
@@ -53,9 +52,9 @@ std::string Nieliczby::uwaga() const {
         return {};
     }
     std::string t = "note: the results ";
-    t += punkty == 1 ? "at x = " + krotko(pierwszy)
-                     : "at " + std::to_string(punkty) + " points (the first x = " +
-                           krotko(pierwszy) + ")";
+    t += punkty == 1
+             ? "at x = " + krotko(pierwszy)
+             : "at " + std::to_string(punkty) + " points (the first x = " + krotko(pierwszy) + ")";
     t += " hold inf or nan, which are not numbers:";
     const char* oddzielnik = " ";
     const auto powod = [&t, &oddzielnik](bool jest, const char* tekst) {

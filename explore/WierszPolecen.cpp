@@ -4,8 +4,6 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: a sweep's points are added up here too, to
 // see that each addition moves, and must round as the sweep's own.
-#include "explore/WierszPolecen.h"
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -20,6 +18,7 @@
 #include "explore/Dziesietne.h"
 #include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
+#include "explore/WierszPolecen.h"
 #include "explore/Wyjscie.h"
 
 namespace taylor::explore {
@@ -62,13 +61,13 @@ struct Zadanie {
 
 struct Polecenie {
     const char* nazwa;
-    const char* cel;                // one line of purpose, for both helps
-    const char* pozycyjny;          // the positional argument's name, or nullptr
-    const char* opisPozycyjnego;    // its meaning, for the help
+    const char* cel;              // one line of purpose, for both helps
+    const char* pozycyjny;        // the positional argument's name, or nullptr
+    const char* opisPozycyjnego;  // its meaning, for the help
     std::vector<Opcja> opcje;
-    const char* opis;               // what it writes, paragraphs ending in "\n"
-    bool kroki;                     // whether its help explains the steps
-    const char* przyklady;          // lines ending in "\n"
+    const char* opis;       // what it writes, paragraphs ending in "\n"
+    bool kroki;             // whether its help explains the steps
+    const char* przyklady;  // lines ending in "\n"
     Zadanie (*przygotuj)(const Argumenty&);
 };
 
@@ -111,8 +110,9 @@ public:
 
 private:
     const Opcja& opcja(const char* nazwa) const {
-        const auto o = std::find_if(polecenie.opcje.begin(), polecenie.opcje.end(),
-                                    [nazwa](const Opcja& k) { return std::string(k.nazwa) == nazwa; });
+        const auto o =
+            std::find_if(polecenie.opcje.begin(), polecenie.opcje.end(),
+                         [nazwa](const Opcja& k) { return std::string(k.nazwa) == nazwa; });
         return *o;  // the commands ask only for their own options
     }
 };
@@ -123,6 +123,8 @@ struct Liczba {
     Dziesietna dokladnie;
 };
 
+// Refuses a text outside the syntax (inf and nan too) and a number outside
+// the range of double, subnormals being inside it; "-0" is -0.0.
 Liczba liczbaDziesietna(const std::string& argument, const std::string& tekst) {
     const std::optional<Dziesietna> d = czytajDziesietna(tekst);
     if (!d) {
@@ -133,7 +135,8 @@ Liczba liczbaDziesietna(const std::string& argument, const std::string& tekst) {
     const bool znak = tekst[0] == '+' || tekst[0] == '-';
     const char* koniec = tekst.data() + tekst.size();
     double wartosc = 0.0;
-    const std::from_chars_result r = std::from_chars(tekst.data() + (znak ? 1 : 0), koniec, wartosc);
+    const std::from_chars_result r =
+        std::from_chars(tekst.data() + (znak ? 1 : 0), koniec, wartosc);
     if (r.ec == std::errc::result_out_of_range) {
         odrzuc(argument, tekst, "is outside the range of double");
     }
@@ -143,6 +146,7 @@ Liczba liczbaDziesietna(const std::string& argument, const std::string& tekst) {
     return {tekst[0] == '-' ? -wartosc : wartosc, *d};
 }
 
+// The double of liczbaDziesietna.
 double liczba(const std::string& argument, const std::string& tekst) {
     return liczbaDziesietna(argument, tekst).wartosc;
 }
@@ -153,7 +157,8 @@ long long calkowita(const std::string& argument, const std::string& tekst, long 
                     long long doIlu, const char* zakres) {
     const bool znak = !tekst.empty() && (tekst[0] == '+' || tekst[0] == '-');
     const std::size_t cyfry = znak ? 1 : 0;
-    if (tekst.size() == cyfry || tekst.find_first_not_of("0123456789", cyfry) != std::string::npos) {
+    if (tekst.size() == cyfry ||
+        tekst.find_first_not_of("0123456789", cyfry) != std::string::npos) {
         odrzuc(argument, tekst, "is not a whole number");
     }
     // from_chars takes a minus but no plus.
@@ -167,6 +172,7 @@ long long calkowita(const std::string& argument, const std::string& tekst, long 
     return wartosc;
 }
 
+// A step count, 0 to kNajwiecejKrokow; "+5" and "-0" are counts too.
 int iloscKrokow(const std::string& argument, const std::string& tekst) {
     return static_cast<int>(
         calkowita(argument, tekst, 0, kNajwiecejKrokow, "the step counts 0 to 1000000"));
@@ -187,6 +193,8 @@ struct Punkty {
     long long ile;
 };
 
+// Refuses H <= 0, A above B (exactly, though both round to one double), more
+// than kNajwiecejPunktow points, and an H that leaves a point where it is.
 Punkty punktySweepu(const Argumenty& a) {
     const Liczba od = liczbaDziesietna("--from", a["--from"]);
     const Liczba doPunktu = liczbaDziesietna("--to", a["--to"]);
@@ -219,6 +227,7 @@ Punkty punktySweepu(const Argumenty& a) {
 // Lines of the trace of one evaluation with n steps.
 long long linieSladu(int n) { return 3 + std::max(n - 1, 0); }
 
+// The sweep; an empty --output is refused, any other name is tried as given.
 Zadanie przygotujPrzebieg(const Argumenty& a) {
     Przebieg p{};
     p.iloscKrokow = iloscKrokow("--steps", a["--steps"]);
@@ -237,12 +246,14 @@ Zadanie przygotujPrzebieg(const Argumenty& a) {
             }};
 }
 
+// One line, whatever X and the steps.
 Zadanie przygotujWartosc(const Argumenty& a) {
     const double x = liczba("X", a.pozycyjny());
     const int n = iloscKrokow("--steps", a["--steps"]);
     return {1, [x, n] { return wartosc(x, n); }};
 }
 
+// The default points where no --at is given; a point given twice is two blocks.
 Zadanie przygotujZbieznosc(const Argumenty& a) {
     std::vector<double> punkty;
     for (const std::string& p : a.wszystkie("--at")) {
@@ -258,11 +269,13 @@ Zadanie przygotujZbieznosc(const Argumenty& a) {
     return {linie, [punkty, n] { return zbieznosc(punkty, n); }};
 }
 
+// Takes nothing: its point and step count are fixed.
 Zadanie przygotujSlad(const Argumenty&) {
     constexpr long long kLinie = 14;
     return {kLinie, [] { return sladPojedynczejPrecyzji(); }};
 }
 
+// Any int, INT_MIN and INT_MAX included.
 Zadanie przygotujSume(const Argumenty& a) {
     const auto x = static_cast<int>(calkowita("X", a.pozycyjny(), INT_MIN, INT_MAX,
                                               "the range of int, -2147483648 to 2147483647"));
@@ -272,9 +285,13 @@ Zadanie przygotujSume(const Argumenty& a) {
 
 constexpr const char* kOpcjaKrokow = "the number of steps, 0 to 1000000 (default 4)";
 
+// Every command, in the order the help lists them.
 const std::vector<Polecenie>& polecenia() {
     static const std::vector<Polecenie> lista = {
-        {"sweep", "taylor's traced sweep, with any steps, points and file", nullptr, nullptr,
+        {"sweep",
+         "taylor's traced sweep, with any steps, points and file",
+         nullptr,
+         nullptr,
          {{"--steps", "N", kOpcjaKrokow, "4", false},
           {"--from", "A", "the first point (default -1)", "-1", false},
           {"--to", "B", "the last point, A or above (default 1)", "1", false},
@@ -298,7 +315,9 @@ const std::vector<Polecenie>& polecenia() {
          "  taylor-explore sweep --from -3 --to 3 --by 0.7   9 points, -3 to 2.6\n"
          "  taylor-explore sweep --steps 12 --output twelve.txt\n",
          przygotujPrzebieg},
-        {"value", "the sum at one point, on one line", "X",
+        {"value",
+         "the sum at one point, on one line",
+         "X",
          "the point, a decimal number (negative too: value -0.5)",
          {{"--steps", "N", kOpcjaKrokow, "4", false}},
          "Writes \"x n S exp(x)-S\": the point, the number of steps, the sum S and its\n"
@@ -309,7 +328,10 @@ const std::vector<Polecenie>& polecenia() {
          "  taylor-explore value -1 --steps 30  the error down to rounding, -1.1e-16\n"
          "  taylor-explore value -.5\n",
          przygotujWartosc},
-        {"convergence", "the error for 0 to N steps, at some points", nullptr, nullptr,
+        {"convergence",
+         "the error for 0 to N steps, at some points",
+         nullptr,
+         nullptr,
          {{"--at", "X", "a point; repeat it for more (default -1, -0.5, 0.5 and 1)", "", true},
           {"--max-steps", "N", "the largest number of steps, 0 to 1000000 (default 20)", "20",
            false}},
@@ -323,15 +345,22 @@ const std::vector<Polecenie>& polecenia() {
          "  taylor-explore convergence --at 2 --max-steps 30 >table.txt\n"
          "  taylor-explore convergence --at -5 --at 5\n",
          przygotujZbieznosc},
-        {"float-trace", "the 14-step single-precision run at 0.785, traced", nullptr, nullptr,
+        {"float-trace",
+         "the 14-step single-precision run at 0.785, traced",
+         nullptr,
+         nullptr,
          {},
          "Sums the series at x = 0.785 in single precision (float): 14 steps, the terms\n"
          "of degree 0 to 13, and no correction term. Writes \"Badany punkt: 0\" (the\n"
          "expansion point 0, not x), then for each of the steps 1 to 13 the sum so far\n"
          "(\"wynik\") and i! (\"silnia\"): \"Krok: 1, wynik: 1.785, silnia: 1\", and so on\n"
          "up to 2.19241, e^0.785 in float's 6 digits.\n",
-         false, "  taylor-explore float-trace\n", przygotujSlad},
-        {"float-sum", "the 14-step single-precision run at an integer point", "X",
+         false,
+         "  taylor-explore float-trace\n",
+         przygotujSlad},
+        {"float-sum",
+         "the 14-step single-precision run at an integer point",
+         "X",
          "the point, a whole number from -2147483648 to 2147483647",
          {},
          "Sums the series at the integer X in single precision (float): 14 steps, the\n"
@@ -358,6 +387,8 @@ std::string nazwyPolecen() {
     return t;
 }
 
+// One line of a help's list: a left part too long for its column gets two
+// spaces after it instead.
 std::string wiersz(const std::string& lewa, const char* prawa) {
     std::string t = "  " + lewa;
     t += t.size() + 1 < kKolumnaOpisu ? std::string(kKolumnaOpisu - t.size(), ' ') : "  ";
@@ -372,7 +403,8 @@ std::string uzycie(const Polecenie& p) {
         czesci.emplace_back(p.pozycyjny);
     }
     for (const Opcja& o : p.opcje) {
-        czesci.push_back(std::string("[") + o.nazwa + " " + o.wartosc + "]" + (o.wiele ? "..." : ""));
+        czesci.push_back(std::string("[") + o.nazwa + " " + o.wartosc + "]" +
+                         (o.wiele ? "..." : ""));
     }
     std::string t = poczatek;
     std::size_t dlugosc = t.size();
@@ -387,6 +419,8 @@ std::string uzycie(const Polecenie& p) {
     return t + "\n";
 }
 
+// A command's help; without a positional or options it has no paragraph on
+// numbers, and the steps only where the command takes a step count.
 std::string pomocPolecenia(const Polecenie& p) {
     std::string t = std::string(kProgram) + " " + p.nazwa + " - " + p.cel + "\n\n";
     t += uzycie(p) + "\n" + p.opis + "\n";
@@ -407,6 +441,7 @@ std::string pomocPolecenia(const Polecenie& p) {
     return t + "Examples:\n" + p.przyklady;
 }
 
+// The help of taylor-explore itself.
 std::string pomocOgolna() {
     std::string t = std::string(kProgram) +
                     " - the Taylor series of e^x about 0 that taylor tabulates,\n"
@@ -433,6 +468,7 @@ std::string pomocOgolna() {
     return t;
 }
 
+// nullptr for a name that is no command.
 const Polecenie* znajdz(const std::string& nazwa) {
     for (const Polecenie& p : polecenia()) {
         if (nazwa == p.nazwa) {
@@ -442,6 +478,8 @@ const Polecenie* znajdz(const std::string& nazwa) {
     return nullptr;
 }
 
+// nullptr for a name that is none of the command's options ("--help" is not
+// in the table).
 const Opcja* opcjaPolecenia(const Polecenie& p, const std::string& nazwa) {
     for (const Opcja& o : p.opcje) {
         if (nazwa == o.nazwa) {
@@ -456,9 +494,11 @@ bool jestOpcja(const Polecenie& p, const std::string& slowo) {
     if (slowo == "-h" || slowo == "--help" || slowo == "--") {
         return true;
     }
-    return slowo.rfind("--", 0) == 0 && opcjaPolecenia(p, slowo.substr(0, slowo.find('='))) != nullptr;
+    return slowo.rfind("--", 0) == 0 &&
+           opcjaPolecenia(p, slowo.substr(0, slowo.find('='))) != nullptr;
 }
 
+// A text for standard output.
 Odczyt tekst(std::string t, const char* coTo) {
     Odczyt o;
     o.rodzaj = Odczyt::Rodzaj::Tekst;
@@ -467,6 +507,9 @@ Odczyt tekst(std::string t, const char* coTo) {
     return o;
 }
 
+// The words after the command's name; a word "-h" or "--help" (not an
+// option's value, not after "--") gives the help, whatever follows.
+// Throws BladArgumentu.
 Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
     Argumenty a(p);
     bool poOpcjach = false;  // after "--" every word is a value
@@ -548,9 +591,8 @@ std::string widoczny(const std::string& tekst) {
         } else if (c >= 0xF0 && c <= 0xF4) {
             const unsigned char od = c == 0xF0 ? 0x90 : 0x80;
             const unsigned char doIlu = c == 0xF4 ? 0x8F : 0xBF;
-            utf8 = ciag(i + 1, od, doIlu) && ciag(i + 2, 0x80, 0xBF) && ciag(i + 3, 0x80, 0xBF)
-                       ? 4
-                       : 0;
+            utf8 = ciag(i + 1, od, doIlu) && ciag(i + 2, 0x80, 0xBF) && ciag(i + 3, 0x80, 0xBF) ? 4
+                                                                                                : 0;
         }
         if (utf8 > 0) {
             t.append(tekst, i, utf8);
@@ -589,9 +631,9 @@ Odczyt przeczytaj(int argc, const char* const* argv) {
             if (argc > 2) {
                 throw BladArgumentu{"unexpected argument " + cytat(argv[2]) + " after " + pierwszy};
             }
-            return pierwszy == "--version" ? tekst(std::string(kProgram) + " " TAYLOR_VERSION "\n",
-                                                   "the version")
-                                           : tekst(pomocOgolna(), "the help");
+            return pierwszy == "--version"
+                       ? tekst(std::string(kProgram) + " " TAYLOR_VERSION "\n", "the version")
+                       : tekst(pomocOgolna(), "the help");
         }
         if (pierwszy.rfind('-', 0) == 0) {
             throw BladArgumentu{"unknown option " + cytat(pierwszy) +
@@ -615,16 +657,16 @@ Odczyt przeczytaj(int argc, const char* const* argv) {
 int wykonaj(int argc, const char* const* argv) {
     const Odczyt o = przeczytaj(argc, argv);
     switch (o.rodzaj) {
-    case Odczyt::Rodzaj::Uruchom:
-        return o.uruchom();
-    case Odczyt::Rodzaj::Tekst: {
-        Wyjscie wyjscie(stdout, "cannot write " + o.coTo + ": ");
-        wyjscie.tekst(o.tekst.data(), o.tekst.size());
-        wyjscie.oproznij();
-        return zglosBledy(kProgram, {&wyjscie.blad()});
-    }
-    case Odczyt::Rodzaj::Blad:
-        break;
+        case Odczyt::Rodzaj::Uruchom:
+            return o.uruchom();
+        case Odczyt::Rodzaj::Tekst: {
+            Wyjscie wyjscie(stdout, "cannot write " + o.coTo + ": ");
+            wyjscie.tekst(o.tekst.data(), o.tekst.size());
+            wyjscie.oproznij();
+            return zglosBledy(kProgram, {&wyjscie.blad()});
+        }
+        case Odczyt::Rodzaj::Blad:
+            break;
     }
     std::cerr << kProgram << ": " << o.tekst << std::endl;
     return kBladUzycia;

@@ -31,8 +31,8 @@ std::string opis(const Odczyt& o) {
 // trace lines and one record a point), or refused with a message.
 struct Granica {
     std::vector<const char*> argumenty;
-    long long linie;    // 0 for a call refused
-    const char* blad;   // what the message begins with, for a call refused
+    long long linie;   // 0 for a call refused
+    const char* blad;  // what the message begins with, for a call refused
 };
 
 // The call as typed (a long list of --at shown by its length).
@@ -77,20 +77,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Granica{{"sweep"}, 21 * 7, nullptr},
         Granica{{"sweep", "--steps", "1000000", "--from", "0", "--to", "0"}, 1000003, nullptr},
-        Granica{{"sweep", "--steps", "1000001", "--from", "0", "--to", "0"}, 0,
+        Granica{{"sweep", "--steps", "1000001", "--from", "0", "--to", "0"},
+                0,
                 "--steps: \"1000001\" is outside the step counts 0 to 1000000"},
         Granica{{"sweep", "--steps", "0", "--from", "0", "--to", "9999999", "--by", "1"},
-                10000000LL * 4, nullptr},
-        Granica{{"sweep", "--from", "0", "--to", "10000000", "--by", "1"}, 0,
-                "--by: \"1\" makes more than 10000000 points"},
-        Granica{{"sweep", "--from", "0", "--to", "0.9999999", "--by", "1e-7"}, 10000000LL * 7,
+                10000000LL * 4,
                 nullptr},
+        Granica{{"sweep", "--from", "0", "--to", "10000000", "--by", "1"},
+                0,
+                "--by: \"1\" makes more than 10000000 points"},
+        Granica{
+            {"sweep", "--from", "0", "--to", "0.9999999", "--by", "1e-7"}, 10000000LL * 7, nullptr},
         // The bound of 10^9 lines: 1000 points of 999997 steps each write
         // exactly 10^9 (3 + 999996 trace lines and a record); one more point
         // passes it.
         Granica{{"sweep", "--steps", "999997", "--from", "1", "--to", "1000", "--by", "1"},
-                1000000000, nullptr},
-        Granica{{"sweep", "--steps", "999997", "--from", "1", "--to", "1001", "--by", "1"}, 0,
+                1000000000,
+                nullptr},
+        Granica{{"sweep", "--steps", "999997", "--from", "1", "--to", "1001", "--by", "1"},
+                0,
                 "sweep would write 1001000000 lines, more than the bound of 1000000000"},
         // A header, 999 blocks of 1000001 rows, two blank lines between.
         Granica{punktyZbieznosci(999), 1 + 999 * 1000001LL + 2 * 998, nullptr},
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "convergence would write 1000002999 lines, more than the bound"},
         Granica{{"convergence"}, 1 + 4 * 21 + 2 * 3, nullptr},
         Granica{{"value", "0.5", "--steps", "1000000"}, 1, nullptr},
-        Granica{{"value", "0.5", "--steps", "99999999999999999999"}, 0,
+        Granica{{"value", "0.5", "--steps", "99999999999999999999"},
+                0,
                 "--steps: \"99999999999999999999\" is outside the step counts"},
         Granica{{"float-sum", "-2147483648"}, 3, nullptr},
         Granica{{"float-sum", "2147483647"}, 3, nullptr},
@@ -112,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         Granica{{"sweep", "--output", "--bogus"}, 21 * 7, nullptr},
         // After "--" every word is a value.
         Granica{{"value", "--steps", "2", "--", "-1"}, 1, nullptr},
-        Granica{{"sweep", "--from", "1e16", "--to", "10000000000000004", "--by", "0.5"}, 0,
+        Granica{{"sweep", "--from", "1e16", "--to", "10000000000000004", "--by", "0.5"},
+                0,
                 "--by: \"0.5\" does not move the point 1e+16"},
         // The last addition is never made, so it need not move.
         Granica{{"sweep", "--from", "1e16", "--to", "1e16", "--by", "0.5"}, 7, nullptr}));
@@ -146,21 +153,21 @@ TEST(PointCount, ExactOnTheDecimalsAsWritten) {
 // One syntax for every number: an optional single sign, then the number.
 struct Skladnia {
     const char* tekst;
-    bool liczba;      // a decimal number
-    bool calkowita;   // a whole number too
+    bool liczba;     // a decimal number
+    bool calkowita;  // a whole number too
 };
 
 TEST(NumberSyntax, OneRuleForEveryNumber) {
     const Skladnia tabela[] = {
-        {"5", true, true},      {"+5", true, true},       {"-5", true, true},
-        {"-0", true, true},     {"007", true, true},      {".5", true, false},
-        {"-.5", true, false},   {"5.", true, false},      {"+1e-3", true, false},
-        {"1E+2", true, false},  {"+-1", false, false},    {"-+1", false, false},
-        {"--1", false, false},  {"+", false, false},      {"-", false, false},
-        {"", false, false},     {".", false, false},      {"1e", false, false},
-        {"e5", false, false},   {"1.2.3", false, false},  {"0x10", false, false},
-        {"inf", false, false},  {"-nan", false, false},   {" 1", false, false},
-        {"1 ", false, false},   {"1e+-2", false, false},  {"1,5", false, false},
+        {"5", true, true},     {"+5", true, true},      {"-5", true, true},
+        {"-0", true, true},    {"007", true, true},     {".5", true, false},
+        {"-.5", true, false},  {"5.", true, false},     {"+1e-3", true, false},
+        {"1E+2", true, false}, {"+-1", false, false},   {"-+1", false, false},
+        {"--1", false, false}, {"+", false, false},     {"-", false, false},
+        {"", false, false},    {".", false, false},     {"1e", false, false},
+        {"e5", false, false},  {"1.2.3", false, false}, {"0x10", false, false},
+        {"inf", false, false}, {"-nan", false, false},  {" 1", false, false},
+        {"1 ", false, false},  {"1e+-2", false, false}, {"1,5", false, false},
     };
     for (const Skladnia& s : tabela) {
         const Odczyt wartosc = czytaj({"value", s.tekst});
@@ -195,12 +202,17 @@ TEST(Messages, AreOneLineOfPlainText) {
         {std::string("nul\0!", 5), "nul\\x00!"},
         {"del\x7f", "del\\x7f"},
         {"\"q\" \\", "\\\"q\\\" \\\\"},
-        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},   // C1 control CSI, in UTF-8
-        {"\x9b" "31m", "\\x9b31m"},            // the same, as one byte
-        {"\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80", "\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80"},
-        {"\xc3", "\\xc3"},                     // cut short
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},   // a surrogate
-        {"\xc0\xaf", "\\xc0\\xaf"},            // an overlong '/'
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},  // C1 control CSI, in UTF-8
+        {"\x9b"
+         "31m",
+         "\\x9b31m"},  // the same, as one byte
+        {"\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80",
+         "\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"\xc3", "\\xc3"},                    // cut short
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+        {"\xc0\xaf", "\\xc0\\xaf"},           // an overlong '/'
     };
     for (const Przypadek& p : tabela) {
         EXPECT_EQ(taylor::explore::widoczny(p.tekst), p.widoczny);
@@ -224,9 +236,9 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
     } tabela[] = {
         {"sweep",
          {"Usage: taylor-explore sweep [--steps N] [--from A] [--to B] [--by H]", "[--output FILE]",
-          "--steps N", "(default 4)", "--from A", "(default -1)", "--to B", "(default 1)",
-          "--by H", "(default 0.1)", "--output FILE", "(default filemoje.txt)", "Steps:",
-          "0 steps\ngive S = x, 1 step 1 + x^2/2"}},
+          "--steps N", "(default 4)", "--from A", "(default -1)", "--to B", "(default 1)", "--by H",
+          "(default 0.1)", "--output FILE", "(default filemoje.txt)",
+          "Steps:", "0 steps\ngive S = x, 1 step 1 + x^2/2"}},
         {"value", {"Usage: taylor-explore value X [--steps N]", "  X  ", "--steps N", "Steps:"}},
         {"convergence",
          {"Usage: taylor-explore convergence [--at X]... [--max-steps N]", "--at X",

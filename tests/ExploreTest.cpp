@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // What a command writes, through a file in a scratch folder.
 class ExploreTest : public testing::Test {
 protected:
