@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
-#include <utility>
 
 namespace taylor::explore {
 
@@ -17,7 +16,7 @@ constexpr long long kNajwiekszyWykladnik = 1000000000000000LL;
 bool cyfra(char c) { return c >= '0' && c <= '9'; }
 
 // Digits without their leading zeros; "" for zero.
-std::string bezZerNaPoczatku(std::string c) {
+std::string bezZerNaPoczatku(const std::string& c) {
     const std::size_t pierwsza = c.find_first_not_of('0');
     return pierwsza == std::string::npos ? std::string() : c.substr(pierwsza);
 }
@@ -28,7 +27,10 @@ int porownajModuly(const std::string& a, const std::string& b) {
         return a.size() < b.size() ? -1 : 1;
     }
     const int r = a.compare(b);
-    return (r > 0) - (r < 0);
+    if (r == 0) {
+        return 0;
+    }
+    return r < 0 ? -1 : 1;
 }
 
 // a + b, either of them zero ("") too.
@@ -47,7 +49,7 @@ std::string dodajModuly(const std::string& a, const std::string& b) {
         przeniesienie = s / 10;
     }
     std::reverse(wynik.begin(), wynik.end());
-    return bezZerNaPoczatku(std::move(wynik));
+    return bezZerNaPoczatku(wynik);
 }
 
 // a - b for a >= b, magnitudes without leading zeros.
@@ -63,7 +65,7 @@ std::string odejmijModuly(const std::string& a, const std::string& b) {
         }
         wynik[i] = static_cast<char>('0' + r);
     }
-    return bezZerNaPoczatku(std::move(wynik));
+    return bezZerNaPoczatku(wynik);
 }
 
 // The magnitude of d at the exponent doWykladnika (at most d's own); "" for 0.
@@ -147,7 +149,7 @@ std::optional<Dziesietna> czytajDziesietna(std::string_view tekst) {
     if (i != tekst.size()) {
         return std::nullopt;
     }
-    d.cyfry = bezZerNaPoczatku(std::move(cyfry));
+    d.cyfry = bezZerNaPoczatku(cyfry);
     const std::size_t ostatnia = d.cyfry.find_last_not_of('0');
     if (ostatnia == std::string::npos) {
         d.wykladnik = 0;

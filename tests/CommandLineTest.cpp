@@ -75,7 +75,7 @@ std::vector<const char*> punktyZbieznosci(std::size_t ile) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, Granice,
     testing::Values(
-        Granica{{"sweep"}, 21 * 7, nullptr},
+        Granica{{"sweep"}, 21 * 7LL, nullptr},
         Granica{{"sweep", "--steps", "1000000", "--from", "0", "--to", "0"}, 1000003, nullptr},
         Granica{{"sweep", "--steps", "1000001", "--from", "0", "--to", "0"},
                 0,
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         Granica{{"float-trace"}, 14, nullptr},
         Granica{{"sweep", "--output="}, 0, "--output: \"\" is not a file name"},
         // A value written out with "=" is the user's, even one like an option.
-        Granica{{"sweep", "--output=--steps"}, 21 * 7, nullptr},
+        Granica{{"sweep", "--output=--steps"}, 21 * 7LL, nullptr},
         Granica{{"sweep", "--output", "--steps", "3"}, 0, "--output is missing its value FILE"},
         Granica{{"sweep", "--output", "-h"}, 0, "--output is missing its value FILE"},
-        Granica{{"sweep", "--output", "--bogus"}, 21 * 7, nullptr},
+        Granica{{"sweep", "--output", "--bogus"}, 21 * 7LL, nullptr},
         // After "--" every word is a value.
         Granica{{"value", "--steps", "2", "--", "-1"}, 1, nullptr},
         Granica{{"sweep", "--from", "1e16", "--to", "10000000000000004", "--by", "0.5"},
