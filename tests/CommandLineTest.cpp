@@ -98,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "sweep would write 1001000000 lines, more than the bound of 1000000000"},
         // A header, 999 blocks of 1000001 rows, two blank lines between.
-        Granica{punktyZbieznosci(999), 1 + 999 * 1000001LL + 2 * 998, nullptr},
+        Granica{punktyZbieznosci(999), 1 + 999 * 1000001LL + 2 * 998LL, nullptr},
         Granica{punktyZbieznosci(1000), 0,
                 "convergence would write 1000002999 lines, more than the bound"},
-        Granica{{"convergence"}, 1 + 4 * 21 + 2 * 3, nullptr},
+        Granica{{"convergence"}, 1 + 4 * 21 + 2 * 3LL, nullptr},
         Granica{{"value", "0.5", "--steps", "1000000"}, 1, nullptr},
         Granica{{"value", "0.5", "--steps", "99999999999999999999"},
                 0,
