@@ -172,6 +172,8 @@ write("float-trace.stdout", float_trace())
 write("float-sum-2.stdout", float_sum(2))
 write("float-sum-int-max.stdout", float_sum(2147483647))
 write("float-sum-int-min.stdout", float_sum(-2147483648))
+# The Windows runtime's stream writes a NaN without its sign.
+write("float-sum-int-min-windows.stdout", float_sum(-2147483648).replace("-nan", "nan"))
 
 
 # Tables for the C++ tests, as initialiser lists.
