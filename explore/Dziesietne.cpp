@@ -3,6 +3,7 @@
 #include "explore/Dziesietne.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <initializer_list>
 
@@ -198,6 +199,12 @@ long long liczbaPunktow(const Dziesietna& od, const Dziesietna& doPunktu, const 
         }
     }
     return iloraz + 1 > limit ? limit + 1 : iloraz + 1;
+}
+
+std::string krotko(double x) {
+    char tekst[32];  // the longest, "-2.2250738585072014e-308", has 24
+    const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, x);
+    return {tekst, r.ptr};
 }
 
 }  // namespace taylor::explore

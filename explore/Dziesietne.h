@@ -1,6 +1,6 @@
 // Decimal numbers exactly as the user writes them: the one syntax of the
-// explorer's numbers, and exact arithmetic on them for counting a sweep's
-// points.
+// explorer's numbers, exact arithmetic on them for counting a sweep's
+// points, and the shortest text of a double for messages.
 #ifndef TAYLOR_EXPLORE_DZIESIETNE_H
 #define TAYLOR_EXPLORE_DZIESIETNE_H
 
@@ -34,6 +34,9 @@ int porownaj(const Dziesietna& a, const Dziesietna& b);
 // exponents are small; the work grows with the digits written.
 long long liczbaPunktow(const Dziesietna& od, const Dziesietna& doPunktu, const Dziesietna& co,
                         long long limit);
+
+// The shortest decimal text that reads back to x ("0.1", "1e+16", "inf").
+std::string krotko(double x);
 
 }  // namespace taylor::explore
 

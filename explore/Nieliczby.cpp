@@ -1,25 +1,14 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the sweep's points and sums are computed
 // again here, and must round as the sweep's own.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "evaluator/Series.h"
+#include "explore/Dziesietne.h"
 #include "explore/Nieliczby.h"
 
 namespace taylor::explore {
-
-namespace {
-
-// x as the shortest text that reads back to it.
-std::string krotko(double x) {
-    char tekst[32];
-    const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, x);
-    return {tekst, r.ptr};
-}
-
-}  // namespace
 
 void Nieliczby::punkt(double x) {
     if (punkty == 0) {

@@ -178,16 +178,9 @@ int iloscKrokow(const std::string& argument, const std::string& tekst) {
         calkowita(argument, tekst, 0, kNajwiecejKrokow, "the step counts 0 to 1000000"));
 }
 
-// x as the shortest text that reads back to it.
-std::string krotko(double x) {
-    char tekst[32];
-    const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, x);
-    return {tekst, r.ptr};
-}
-
 // The points of a sweep: --from, then each point plus --by, as many as fit
 // up to --to, counted exactly on the numbers as written.
-struct Punkty {
+struct ZakresPunktow {
     double od;
     double co;
     long long ile;
@@ -195,7 +188,7 @@ struct Punkty {
 
 // Refuses H <= 0, A above B (exactly, though both round to one double), more
 // than kNajwiecejPunktow points, and an H that leaves a point where it is.
-Punkty punktySweepu(const Argumenty& a) {
+ZakresPunktow punktySweepu(const Argumenty& a) {
     const Liczba od = liczbaDziesietna("--from", a["--from"]);
     const Liczba doPunktu = liczbaDziesietna("--to", a["--to"]);
     const Liczba co = liczbaDziesietna("--by", a["--by"]);
@@ -231,7 +224,7 @@ long long linieSladu(int n) { return 3 + std::max(n - 1, 0); }
 Zadanie przygotujPrzebieg(const Argumenty& a) {
     Przebieg p{};
     p.iloscKrokow = iloscKrokow("--steps", a["--steps"]);
-    const Punkty punkty = punktySweepu(a);
+    const ZakresPunktow punkty = punktySweepu(a);
     p.od = punkty.od;
     p.co = punkty.co;
     p.punkty = punkty.ile;
