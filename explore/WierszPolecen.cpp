@@ -39,7 +39,8 @@ constexpr const char* kKroki =
 
 constexpr const char* kLiczby =
     "Numbers are decimal: an optional + or -, digits with at most one point, an\n"
-    "optional exponent (0.5, -3, +2, .25, 1e-3). A negative number is always a\n"
+    "optional exponent (0.5, -3, +2, .25, 1e-3); whole numbers (step counts, an\n"
+    "integer point) are a sign and digits only. A negative number is always a\n"
     "value, never an option.\n";
 
 // An option that takes a value.
@@ -359,11 +360,11 @@ const std::vector<Polecenie>& polecenia() {
          "Sums the series at the integer X in single precision (float): 14 steps, the\n"
          "terms of degree 0 to 13, and no correction term. Writes a line of\n"
          "underscores, \"Wynik dla: X wynosi: S\" (the result for X is S) and\n"
-         "\"Maksymalna ilosc krokow: 13\" (the last step). From |X| = 5300 or so a term\n"
-         "is above the largest float, and S is inf or nan.\n",
+         "\"Maksymalna ilosc krokow: 13\" (the last step's index). From |X| = 5300 or\n"
+         "so a term is above the largest float, and S is inf or nan.\n",
          false,
          "  taylor-explore float-sum 1     e in float's 6 digits, 2.71828\n"
-         "  taylor-explore float-sum -3\n",
+         "  taylor-explore float-sum -3    0.0497414, 14 terms short of e^-3, 0.0497871\n",
          przygotujSume},
     };
     return lista;
