@@ -629,7 +629,8 @@ Odczyt przeczytaj(int argc, const char* const* argv) {
                        ? tekst(std::string(kProgram) + " " TAYLOR_VERSION "\n", "the version")
                        : tekst(pomocOgolna(), "the help");
         }
-        if (pierwszy.rfind('-', 0) == 0) {
+        // "-5" is a value, as everywhere, so not a command either.
+        if (pierwszy.rfind("--", 0) == 0) {
             throw BladArgumentu{"unknown option " + cytat(pierwszy) +
                                 "; the options before a command are --help and --version"};
         }
