@@ -13,6 +13,7 @@
 #include "evaluator/Taylor.h"
 #include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
+#include "explore/Widoczny.h"
 #include "explore/Wyjscie.h"
 
 namespace taylor::explore {
@@ -38,10 +39,10 @@ int przebieg(const Przebieg& p) {
     // Text mode, truncating, as the evaluator opens its results file.
     std::FILE* plik = std::fopen(p.plik.c_str(), "w");
     if (plik == nullptr) {
-        bladPliku =
-            "cannot open \"" + p.plik + "\" for writing: " + std::generic_category().message(errno);
+        bladPliku = "cannot open \"" + widoczny(p.plik) +
+                    "\" for writing: " + std::generic_category().message(errno);
     }
-    const std::string bladZapisu = "cannot write to \"" + p.plik + "\": ";
+    const std::string bladZapisu = "cannot write to \"" + widoczny(p.plik) + "\": ";
     Wyjscie konsola(stdout, kBladKonsoli);
     std::optional<Wyjscie> rekordy;
     if (plik != nullptr) {

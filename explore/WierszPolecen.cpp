@@ -18,6 +18,7 @@
 #include "explore/Dziesietne.h"
 #include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
+#include "explore/Widoczny.h"
 #include "explore/WierszPolecen.h"
 #include "explore/Wyjscie.h"
 
@@ -562,57 +563,6 @@ Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
 }
 
 }  // namespace
-
-std::string widoczny(const std::string& tekst) {
-    static constexpr char kCyfry[] = "0123456789abcdef";
-    std::string t;
-    const auto bajt = [&tekst](std::size_t i) { return static_cast<unsigned char>(tekst[i]); };
-    const auto ciag = [&](std::size_t i, unsigned char od, unsigned char doIlu) {
-        return i < tekst.size() && bajt(i) >= od && bajt(i) <= doIlu;
-    };
-    for (std::size_t i = 0; i < tekst.size();) {
-        const unsigned char c = bajt(i);
-        // The length of a well-formed UTF-8 character from U+00A0 on, else 0.
-        std::size_t utf8 = 0;
-        if (c == 0xC2) {
-            utf8 = ciag(i + 1, 0xA0, 0xBF) ? 2 : 0;
-        } else if (c >= 0xC3 && c <= 0xDF) {
-            utf8 = ciag(i + 1, 0x80, 0xBF) ? 2 : 0;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            const unsigned char od = c == 0xE0 ? 0xA0 : 0x80;
-            const unsigned char doIlu = c == 0xED ? 0x9F : 0xBF;
-            utf8 = ciag(i + 1, od, doIlu) && ciag(i + 2, 0x80, 0xBF) ? 3 : 0;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            const unsigned char od = c == 0xF0 ? 0x90 : 0x80;
-            const unsigned char doIlu = c == 0xF4 ? 0x8F : 0xBF;
-            utf8 = ciag(i + 1, od, doIlu) && ciag(i + 2, 0x80, 0xBF) && ciag(i + 3, 0x80, 0xBF) ? 4
-                                                                                                : 0;
-        }
-        if (utf8 > 0) {
-            t.append(tekst, i, utf8);
-            i += utf8;
-            continue;
-        }
-        if (c == '"' || c == '\\') {
-            t += '\\';
-            t += static_cast<char>(c);
-        } else if (c == '\n') {
-            t += "\\n";
-        } else if (c == '\t') {
-            t += "\\t";
-        } else if (c == '\r') {
-            t += "\\r";
-        } else if (c < 0x20 || c >= 0x7F) {
-            t += "\\x";
-            t += kCyfry[c >> 4];
-            t += kCyfry[c & 0xF];
-        } else {
-            t += static_cast<char>(c);
-        }
-        ++i;
-    }
-    return t;
-}
 
 Odczyt przeczytaj(int argc, const char* const* argv) {
     const Polecenie* polecenie = nullptr;

@@ -46,11 +46,6 @@ Odczyt przeczytaj(int argc, const char* const* argv);
 // error.
 int wykonaj(int argc, const char* const* argv);
 
-// The text with every byte that is not printable ASCII or part of a
-// well-formed UTF-8 character from U+00A0 on escaped as C does ("\n",
-// "\x1b"), and '"' and '\' escaped too: quoted, it is one line of plain text.
-std::string widoczny(const std::string& tekst);
-
 }  // namespace taylor::explore
 
 #endif  // TAYLOR_EXPLORE_WIERSZPOLECEN_H

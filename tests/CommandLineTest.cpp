@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "explore/Dziesietne.h"
+#include "explore/Widoczny.h"
 #include "explore/WierszPolecen.h"
 
 namespace {
