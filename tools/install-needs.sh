@@ -59,6 +59,16 @@ has_cmake() {
     printf '%s\n%s\n' "$cmake_oldest" "$version" | sort -t . -k 1,1n -k 2,2n -C
 }
 
+# The acorn module that Debian's emscripten runs under node, where Debian
+# keeps Node.js modules or wherever NODE_PATH says.
+has_acorn() {
+    if command -v node >/dev/null 2>&1; then
+        NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} node -e 'require.resolve("acorn")' >/dev/null 2>&1
+    else
+        [ -d /usr/share/nodejs/acorn ]
+    fi
+}
+
 missing=""
 packages=""
 # lack WHAT PACKAGE: WHAT is missing, and Debian's PACKAGE brings it.
@@ -92,7 +102,7 @@ check() {
         ;;
     web)
         command_or emcc emscripten
-        [ -d /usr/share/nodejs/acorn ] || lack "acorn for Node.js" node-acorn
+        has_acorn || lack "acorn for Node.js" node-acorn
         command_or node nodejs
         command_or npm npm
         command_or chromium chromium
