@@ -27,3 +27,12 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/taylorConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion.cmake
     DESTINATION ${taylor_package_dir})
+
+# The manual pages (man/ builds them) and bash's completion of
+# taylor-explore, where bash-completion looks for it by the command's name.
+if(UNIX)
+    install(FILES ${taylor_man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES completion/taylor-explore.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME taylor-explore)
+endif()

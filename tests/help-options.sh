@@ -1,0 +1,21 @@
+# shellcheck shell=bash
+# Sourced by the tests of the manual pages and of the completion: the
+# commands and options that a program's own --help names, so that the
+# checks keep up as commands and options are added.
+
+# help_commands PROGRAM: the commands listed under "Subcommands:" or
+# "Commands:" in PROGRAM --help, one a line.
+help_commands() {
+    "$1" --help | awk '
+        /^(Subcommands|Commands):/ { listing = 1; next }
+        listing && /^[^[:space:]]/ { listing = 0 }
+        listing && /^[[:space:]]+[[:alnum:]]/ { print $1 }'
+}
+
+# help_options PROGRAM [COMMAND]: the options that PROGRAM [COMMAND] --help
+# names, one a line: long ones (--name) and single letters (-h, as in
+# "-h,--help"), never a negative number such as -1.
+help_options() {
+    "$@" --help | sed 's/[][,|()=]/ /g' | tr -s '[:blank:]' '\n' |
+        grep -E -- '^(--[[:alpha:]][[:alnum:]-]*|-[[:alpha:]])$' | sort -u
+}
