@@ -8,7 +8,7 @@ set -u
 # shellcheck source=help-options.sh
 . "$(dirname "$0")/help-options.sh"
 completion=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-explore=$2
+explore=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 scratch=$3
 
 # shellcheck disable=SC1090 # the file under test

@@ -14,8 +14,11 @@ help_commands() {
 
 # help_options PROGRAM [COMMAND]: the options that PROGRAM [COMMAND] --help
 # names, one a line: long ones (--name) and single letters (-h, as in
-# "-h,--help"), never a negative number such as -1.
+# "-h, --help"), never a negative number (-1) or a difference (exp(x)-S).
+# The examples ("Examples:" up to a blank line) are left out: the options
+# they show are their commands', listed with them.
 help_options() {
-    "$@" --help | sed 's/[][,|()=]/ /g' | tr -s '[:blank:]' '\n' |
+    "$@" --help | awk '/^Examples?:/ { skip = 1 } /^[[:space:]]*$/ { skip = 0 } !skip' |
+        tr -s '[:space:],[]|=' '\n' | sed -E 's/^[("]+//; s/[).,;:"]+$//' |
         grep -E -- '^(--[[:alpha:]][[:alnum:]-]*|-[[:alpha:]])$' | sort -u
 }
