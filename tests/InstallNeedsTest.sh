@@ -51,6 +51,7 @@ if [ "${1:-}" = --provide ]; then
     gnuplot-nox) stand_in "$3/bin" "$3" gnuplot ;;
     groff-base) stand_in "$3/bin" "$3" groff ;;
     emscripten) stand_in "$3/bin" "$3" emcc ;;
+    dpkg-dev) stand_in "$3/bin" "$3" dpkg-shlibdeps ;;
     *) stand_in "$3/bin" "$3" "$2" ;;
     esac
     exit 0
@@ -83,6 +84,7 @@ through-sudo|run|c++ make cmake=3.25.1 id=1000 sudo apt-get|boost/multiprecision
 not-root-without-sudo|run|c++ make cmake=3.25.1 id=1000 apt-get|boost/multiprecision/cpp_bin_float.hpp|none|1|missing: CLI/CLI.hpp; neither root nor sudo|-
 missing-without-apt|test|$all_run|$headers_test|none|1|missing: gnuplot, groff.*no apt-get|-
 web-needs-emscripten|web|$all_run node npm chromium apt-get|$headers_run|none|0|installing emscripten|emscripten*
+package-needs-dpkg-dev|package|$all_run file apt-get|$headers_run|none|0|installed dpkg-dev$|dpkg-dev
 unknown-argument|bogus|$all_run|$headers_run|none|2|unknown argument \"bogus\"; usage|-
 extra-argument|run junk|$all_run|$headers_run|none|2|^install-needs: usage|-
 no-argument||$all_run|$headers_run|none|2|^install-needs: usage|-

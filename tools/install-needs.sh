@@ -5,6 +5,8 @@
 #   tools/install-needs.sh test    also GoogleTest, Google Benchmark, gnuplot,
 #                                  groff and bash-completion, which the tests use
 #   tools/install-needs.sh web     run's, and Emscripten, Node.js and Chromium
+#   tools/install-needs.sh package run's, and what cpack -G DEB runs
+#                                  (dpkg-shlibdeps and file)
 # A need is met by the command or header itself, wherever it came from: a
 # gnuplot or cmake of any origin on PATH serves, a header the compiler
 # finds serves. Only the packages for what is missing are installed, as root
@@ -15,7 +17,7 @@
 set -eu
 
 program=install-needs
-usage="usage: tools/install-needs.sh run|test|web"
+usage="usage: tools/install-needs.sh run|test|web|package"
 # CMake's oldest release that builds the project.
 cmake_oldest=3.16
 
@@ -26,7 +28,7 @@ fail() {
 
 [ $# -eq 1 ] || fail "$usage" 2
 case $1 in
-run | test | web) need=$1 ;;
+run | test | web | package) need=$1 ;;
 *) fail "unknown argument \"$1\"; $usage" 2 ;;
 esac
 
@@ -106,6 +108,10 @@ check() {
         command_or node nodejs
         command_or npm npm
         command_or chromium chromium
+        ;;
+    package)
+        command_or dpkg-shlibdeps dpkg-dev
+        command_or file file
         ;;
     esac
 }
