@@ -11,6 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 rm -rf "$root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+root=$(cd "$root" && pwd)
 # The scratch root knows only the packages this one depends on, as this
 # machine has them, so that dpkg finds its dependencies met.
 : >"$root/var/lib/dpkg/status"
@@ -33,6 +34,18 @@ cmp "$runs/filemoje.txt" "$here/golden/filemoje.txt"
 cmp "$runs/explored-stdout.txt" "$here/golden/stdout.txt"
 cmp "$runs/explored.txt" "$here/golden/filemoje.txt"
 "$bin/taylor-explore" --version
+
+# The plot commands, where the package has them, find their helpers in
+# its share/taylor.
+for command in "$bin"/taylor-plot-*; do
+    [ -e "$command" ] || continue
+    "$command" --help >/dev/null
+done
+if [ -e "$bin/taylor-plot-sweep" ] && command -v gnuplot >/dev/null; then
+    "$bin/taylor-plot-sweep" "$runs/filemoje.txt" "$runs/sweep.png"
+    [ "$(head -c 4 "$runs/sweep.png" | od -An -c | tr -d ' ')" = '211PNG' ] ||
+        { echo "taylor-plot-sweep drew no PNG" >&2; exit 1; }
+fi
 
 man=$root/usr/share/man/man1
 for page in taylor taylor-explore taylor-plot taylor-plot-sweep; do
