@@ -12,6 +12,22 @@ if(TARGET taylor-explore)
 endif()
 install(TARGETS ${taylor_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The manual pages (man/ builds them) and bash's completion of
+# taylor-explore, where bash-completion looks for it by the command's name:
+# they belong to a system with man and bash.
+if(UNIX)
+    add_subdirectory(man)
+    install(FILES ${taylor_man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES completion/taylor-explore.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME taylor-explore)
+endif()
+# cpack -G DEB: a Debian package of these install rules (all of them,
+# wherever they are in this file).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    include(cmake/Package.cmake)
+endif()
+
 install(TARGETS evaluator EXPORT taylorTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # Only the interface: the arithmetic headers stay the library's own.
@@ -27,12 +43,3 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/taylorConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion.cmake
     DESTINATION ${taylor_package_dir})
-
-# The manual pages (man/ builds them) and bash's completion of
-# taylor-explore, where bash-completion looks for it by the command's name.
-if(UNIX)
-    install(FILES ${taylor_man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES completion/taylor-explore.bash
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-        RENAME taylor-explore)
-endif()
