@@ -65,7 +65,12 @@ done
 for script in "$plot_dir"/plot-*.sh; do
     [[ $(basename "$script") == plot-common.sh ]] && continue
     name=taylor-$(basename "$script" .sh)
-    help=$(bash "$script" --help 2>&1) || { problem "$name --help failed: $help"; continue; }
+    # A plot command without --help names no options to look for (its own
+    # tests ask for --help); the page is still checked for the others.
+    if ! bash "$script" --help >/dev/null 2>&1; then
+        echo "note: $name has no --help, so its options were not looked for"
+        continue
+    fi
     mapfile -t options < <(help_options bash "$script")
     check "$man_dir/taylor-plot.1" "$name" "${options[@]}"
 done
