@@ -92,7 +92,7 @@ check() {
     command_or make make
     has_cmake || lack "cmake $cmake_oldest or newer" cmake
     header_or CLI/CLI.hpp libcli11-dev
-    header_or boost/multiprecision/cpp_bin_float.hpp libboost-dev
+    header_or boost/multiprecision/cpp_int.hpp libboost-dev
     case $need in
     test)
         header_or gtest/gtest.h libgtest-dev
