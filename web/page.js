@@ -255,7 +255,14 @@ function start(command, args) {
     $("progress-text").textContent = "Working…";
     $("cancel").hidden = false;
   }, PROGRESS_AFTER_MS);
+  document.body.dataset.state = "busy";
   worker.postMessage({ type: "run", id, args, results: running.results });
+}
+
+// For tests and scripts: the state of the last run, and how many have ended.
+function ended(state) {
+  document.body.dataset.state = state;
+  document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
 }
 
 function stopped() {
@@ -271,7 +278,10 @@ function cancel(say) {
   worker.terminate();
   startWorker();
   stopped();
-  if (say) $("progress-text").textContent = "Cancelled; what is shown is from the run before.";
+  if (say) {
+    $("progress-text").textContent = "Cancelled; what is shown is from the run before.";
+    ended("cancelled");
+  }
 }
 
 function receive(msg) {
@@ -289,8 +299,10 @@ function receive(msg) {
   const run = running;
   stopped();
   if (msg.type === "failed") {
-    cancel(false);
+    worker.terminate();
+    startWorker();
     showMessage(`The run failed inside the page: ${msg.reason}`);
+    ended("failed");
     return;
   }
   const text = msg.err.replace(/\n$/, "");
@@ -303,11 +315,13 @@ function receive(msg) {
       field = m[1].startsWith("--") ? m[1].slice(2) : (run.command.options.find((o) => o.positional) || {}).name;
     }
     markField(field, text);
+    ended("refused");
     return;
   }
   markField(null, "");
   showMessage(text);
   showResults(run, msg);
+  ended("done");
 }
 
 function showProgress(msg) {
