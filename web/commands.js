@@ -10,7 +10,7 @@ const FORM = {
   kind: "choice",
   choices: ["program", "textbook"],
   def: "program",
-  help: "program: the program's sum, closed by the term of degree n+1; textbook: the plain partial sum",
+  help: "program: closed by the term of degree n+1; textbook: the partial sum",
 };
 const points = (max) => [
   { name: "at", label: "Points x", kind: "list", repeat: true, def: "-1 -0.5 0.5 1",

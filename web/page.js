@@ -397,13 +397,35 @@ function showResults(run, msg) {
 
 // ---- the pictures ------------------------------------------------------
 
-// For a log axis: the size of each value, no point where it is 0 or no
-// number.
+// The size of each value, none where it is 0 or no number: what a log
+// axis shows.
 function magnitudes(column) {
   return Array.from(column, (v) => (Number.isFinite(v) && v !== 0 ? Math.abs(v) : null));
 }
 function values(column) {
   return Array.from(column, (v) => (Number.isFinite(v) ? v : null));
+}
+
+// A log axis drawn as a linear one over the decades: the errors here span
+// hundreds of them (down to the subnormals), more than uPlot's own log
+// ticks are made for. The legend shows each value as the output has it.
+function decadeAxis(label) {
+  return {
+    label,
+    size: 70,
+    splits: (u, i, min, max) => {
+      const lo = Math.ceil(min);
+      const hi = Math.floor(max);
+      const step = Math.max(1, Math.ceil((hi - lo) / 8));
+      const out = [];
+      for (let k = lo; k <= hi; k += step) out.push(k);
+      return out;
+    },
+    values: (u, splits) => splits.map((k) => `1e${k}`),
+  };
+}
+function decades(column) {
+  return column.map((v) => (v === null ? null : Math.log10(v)));
 }
 
 function chart(title, xLabel, yLabel, log, series, data, extra) {
@@ -417,24 +439,38 @@ function chart(title, xLabel, yLabel, log, series, data, extra) {
   if (extra) caption.append(extra);
   $("pictures").append(box);
   const width = Math.max(280, $("pictures").clientWidth - 8);
+  let raw = data;
+  const shown = (d) => (log ? [d[0]].concat(d.slice(1).map(decades)) : d);
   const opts = {
     width,
-    height: Math.round(Math.min(360, Math.max(220, width * 0.45))),
-    scales: { x: { time: false }, y: log ? { distr: 3 } : {} },
-    axes: [{ label: xLabel }, { label: yLabel, size: 70 }],
+    height: Math.round(Math.min(320, Math.max(200, width * 0.4))),
+    scales: {
+      x: { time: false },
+      y: log ? { range: (u, min, max) => (min === max ? [Math.floor(min) - 1, Math.ceil(max) + 1] : [Math.floor(min), Math.ceil(max)]) } : {},
+    },
+    axes: [{ label: xLabel }, log ? decadeAxis(yLabel) : { label: yLabel, size: 70 }],
     series: [{ label: xLabel }].concat(series.map((s, i) => ({
       label: s, stroke: COLOURS[i % COLOURS.length], width: 1.5, spanGaps: false,
       points: { show: data[0].length <= 60 },
+      value: (u, v, si, idx) => {
+        const r = idx === null || idx === undefined ? null : raw[si][idx];
+        return r === null || r === undefined ? "–" : String(r);
+      },
     }))),
   };
-  const u = new uPlot(opts, data, box);
+  const u = new uPlot(opts, shown(data), box);
   u.root.setAttribute("role", "img");
   u.root.setAttribute("aria-label", `${title}: ${series.join(", ")} against ${xLabel}; the numbers are in the output below`);
   charts.push(u);
   if (charts.length === 1 && !performance.getEntriesByName("first-picture").length) {
     performance.mark("first-picture");
   }
-  return u;
+  return {
+    setData: (d) => {
+      raw = d;
+      u.setData(shown(d));
+    },
+  };
 }
 
 function column(table, block, name) {

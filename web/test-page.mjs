@@ -72,7 +72,7 @@ await context.route("**/*", (route) => {
 });
 const page = context.pages()[0] || (await context.newPage());
 page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") problems.push(`${m.type()}: ${m.text()}`); });
-page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+page.on("pageerror", (e) => problems.push(`page error at ${page.url().replace(/^.*\.html/, "")}: ${e.message}\n${e.stack}`));
 context.on("request", (r) => { const u = r.url(); if (!u.startsWith("file:") && !u.startsWith("blob:") && !u.startsWith("data:")) foreign.push(u); });
 
 const runs = () => page.evaluate(() => Number(document.body.dataset.runs || 0));
