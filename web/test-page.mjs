@@ -263,6 +263,7 @@ for (const [fragment, args, results] of cases) {
 }
 
 if (screenshot) {
+  await page.setViewportSize({ width: 1000, height: 1280 });
   await open("#sweep&steps=2&from=-3&to=3&by=0.25");
   await page.screenshot({ path: screenshot, fullPage: false });
   console.log(`screenshot: ${screenshot}`);

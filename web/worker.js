@@ -33,6 +33,22 @@ class Sink {
       this.n = 0;
     }
   }
+  // A whole write at a time, as the C library hands its buffer over.
+  write(bytes) {
+    let at = 0;
+    while (at < bytes.length) {
+      const n = Math.min(CHUNK - this.n, bytes.length - at);
+      this.cur.set(bytes.subarray(at, at + n), this.n);
+      this.n += n;
+      at += n;
+      if (this.n === CHUNK) {
+        this.chunks.push(this.cur);
+        if (this.onChunk) this.onChunk(this.cur);
+        this.cur = new Uint8Array(CHUNK);
+        this.n = 0;
+      }
+    }
+  }
   bytes() {
     const all = this.chunks.concat([this.cur.subarray(0, this.n)]);
     return all;
@@ -58,7 +74,7 @@ function join(parts) {
 // with the count of those between (the file's lines end in LF).
 function view(parts) {
   let lines = 0;
-  for (const p of parts) for (let i = 0; i < p.length; i++) if (p[i] === 10) lines++;
+  for (const p of parts) for (let i = p.indexOf(10); i >= 0; i = p.indexOf(10, i + 1)) lines++;
   const size = total(parts);
   if (lines <= 3 * SHOWN) return { text: decoder.decode(join(parts)), lines, size, omitted: 0 };
   const all = parts;
@@ -100,38 +116,35 @@ function view(parts) {
 }
 
 // Each line of the parts, decoded, as a callback; only for the lines that
-// begin with `prefix` when one is given.
+// begin with `prefix` when one is given. A line may span parts.
 function eachLine(parts, prefix, f) {
   const want = prefix ? new TextEncoder().encode(prefix) : null;
-  let line = [];
-  let length = 0;
-  const flush = () => {
-    const text = decoder.decode(line.length === 1 ? line[0] : join(line));
-    line = [];
-    length = 0;
-    f(text);
+  const text = (bytes) =>
+    // Short lines are ASCII numbers and words, quicker this way than decoded.
+    bytes.length < 256 ? String.fromCharCode.apply(null, bytes) : decoder.decode(bytes);
+  const wanted = (bytes) => {
+    if (!want) return true;
+    if (bytes.length < want.length) return false;
+    for (let j = 0; j < want.length; j++) if (bytes[j] !== want[j]) return false;
+    return true;
   };
+  let carry = null;
   for (const p of parts) {
     let start = 0;
-    for (let i = 0; i < p.length; i++) {
-      if (p[i] !== 10) continue;
-      const piece = p.subarray(start, i);
-      start = i + 1;
-      if (want && length === 0) {
-        let match = piece.length >= want.length;
-        for (let j = 0; match && j < want.length; j++) match = piece[j] === want[j];
-        if (!match) continue;
+    for (;;) {
+      const end = p.indexOf(10, start);
+      if (end < 0) break;
+      let line = p.subarray(start, end);
+      if (carry) {
+        line = join([carry, line]);
+        carry = null;
       }
-      line.push(piece);
-      length += piece.length;
-      flush();
+      if (wanted(line)) f(text(line));
+      start = end + 1;
     }
-    if (start < p.length) {
-      line.push(p.subarray(start));
-      length += p.length - start;
-    }
+    if (start < p.length) carry = carry ? join([carry, p.subarray(start)]) : p.slice(start);
   }
-  if (length) flush();
+  if (carry && carry.length && wanted(carry)) f(text(carry));
 }
 
 // A table with a "#" line naming its columns, blocks parted by blank lines:
@@ -196,6 +209,15 @@ function start() {
   }).then((m) => {
     explorer = m;
     explorer.FS.mkdir("/run");
+    // Standard output takes each write whole, not byte by byte: a long
+    // sweep writes hundreds of megabytes.
+    const stream = explorer.FS.getStream(1);
+    stream.stream_ops = Object.assign({}, stream.stream_ops, {
+      write: (s, buffer, offset, length) => {
+        out.write(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length));
+        return length;
+      },
+    });
   });
 }
 
