@@ -94,7 +94,7 @@ const COMMANDS = [
     title: "Curves",
     summary: "exp(x) beside the sums of several step counts over a range.",
     options: [
-      { name: "steps", label: "Step counts", kind: "list", example: "1,2,4,8",
+      { name: "steps", label: "Step counts", kind: "list", def: "1,2,4,8",
         help: "separated by commas" },
       ...range,
       FORM,
