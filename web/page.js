@@ -309,12 +309,7 @@ function receive(msg) {
   if (msg.status === 2) {
     // Refused: the fields are marked and the earlier results stay.
     showMessage(text);
-    const m = /^taylor-explore: (--[\w-]+|[A-Z]+)\b/.exec(text);
-    let field = null;
-    if (m && run.command) {
-      field = m[1].startsWith("--") ? m[1].slice(2) : (run.command.options.find((o) => o.positional) || {}).name;
-    }
-    markField(field, text);
+    markField(run.command ? refusedField(run.command, text) : null, text);
     ended("refused");
     return;
   }
@@ -322,6 +317,17 @@ function receive(msg) {
   showMessage(text);
   showResults(run, msg);
   ended("done");
+}
+
+// The field a refusal names: the first option of the view that its
+// message names, or the positional argument named by its upper-case name.
+function refusedField(command, text) {
+  const body = text.replace(/^taylor-explore: /, "");
+  for (const m of body.matchAll(/--([a-z][\w-]*)/g)) {
+    if (command.options.some((o) => !o.positional && o.name === m[1])) return m[1];
+  }
+  const p = command.options.find((o) => o.positional && new RegExp(`\\b${o.name.toUpperCase()}\\b`).test(body));
+  return p ? p.name : null;
 }
 
 function showProgress(msg) {

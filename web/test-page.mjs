@@ -172,32 +172,31 @@ for (const [fragment, args, results] of cases) {
 
 // A refused field: the command line's message beside it, in `message`, the
 // earlier results left as they were, and nothing the user typed as markup.
-{
-  await open("");
+for (const [fragment, field, typed, args, restore] of [
+  ["", "from", "0.1x", ["sweep", "--from", "0.1x"], "-1"],
+  ["", "by", "<img src=x onerror=alert(1)>", ["sweep", "--by", "<img src=x onerror=alert(1)>"], "0.1"],
+  ["", "steps", "1000001", ["sweep", "--steps", "1000001"], "4"],
+  ["#value&x=0.5", "x", "0.5.1", ["value", "0.5.1"], "0.5"],
+]) {
+  await open(fragment);
   const out = await text("out");
   const records = await text("records");
-  for (const [field, typed, args] of [
-    ["from", "0.1x", ["sweep", "--from", "0.1x"]],
-    ["by", "<img src=x onerror=alert(1)>", ["sweep", "--by", "<img src=x onerror=alert(1)>"]],
-    ["steps", "1000001", ["sweep", "--steps", "1000001"]],
-  ]) {
-    const before = await runs();
-    await page.fill(`#field-${field}`, typed);
-    await settled(before);
-    const n = nativeRun(args);
-    const want = n.err.replace(/\n$/, "");
-    check(n.status === 2 && (await text("message")) === want, `refused --${field}: message is the command line's`, `${await text("message")} against ${want}`);
-    check((await page.getAttribute(`#field-${field}`, "aria-invalid")) === "true", `refused --${field}: the field is marked`);
-    check((await text(`field-${field}-error`)) === want, `refused --${field}: its message beside it`);
-    check((await text("out")) === out && (await text("records")) === records, `refused --${field}: the earlier results stay`);
-    check((await page.$$("#message *, .error *, img:not([src^='data:'])")).length === 0, `refused --${field}: no markup from the typed text`);
-    const again = await runs();
-    await page.fill(`#field-${field}`, COMMANDS[0].options.find((o) => o.name === field).def);
-    await settled(again);
-  }
+  const before = await runs();
+  await page.fill(`#field-${field}`, typed);
+  await settled(before);
+  const n = nativeRun(args);
+  const want = n.err.replace(/\n$/, "");
+  check(n.status === 2 && (await text("message")) === want, `refused ${field}: message is the command line's`, `${await text("message")} against ${want}`);
+  check((await page.getAttribute(`#field-${field}`, "aria-invalid")) === "true", `refused ${field}: the field is marked`);
+  check((await text(`field-${field}-error`)) === want, `refused ${field}: its message beside it`);
+  check((await text("out")) === out && (await text("records")) === records, `refused ${field}: the earlier results stay`);
+  check((await page.$$("#message *, .error *, img:not([src^='data:'])")).length === 0, `refused ${field}: no markup from the typed text`);
+  const again = await runs();
+  await page.fill(`#field-${field}`, restore);
+  await settled(again);
   const hash = await page.evaluate(() => location.hash);
-  check(hash === "" || hash === "#sweep", "fields back at their defaults leave the address bare", hash);
-  check((await page.getAttribute("#field-from", "aria-invalid")) === "false", "a good value clears the mark");
+  check(hash === fragment || (fragment === "" && hash === "#sweep"), `${field} back as it was gives the address before`, hash);
+  check((await page.getAttribute(`#field-${field}`, "aria-invalid")) === "false", `${field}: a good value clears the mark`);
 }
 
 // The address follows the fields, and the page follows the address: a
