@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -122,6 +123,9 @@ const TrudnyPrzypadek kTrudne[] = {
     {zBitow(0xfff8000000000000u), "-nan"},
     {zBitow(0x7ff0000000000001u), "nan"},
 };
+
+// Named in the test's name by its text.
+void PrintTo(const TrudnyPrzypadek& p, std::ostream* os) { *os << '"' << p.tekst << '"'; }
 
 class TrudneTest : public testing::TestWithParam<TrudnyPrzypadek> {};
 
