@@ -125,9 +125,8 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
     errno = 0;
     LinieStrumienia slad(konsola);
     detail::naglowekSladu(slad, x, iloscKrokow);
-    const double S = detail::sumaSzeregu(x, iloscKrokow, [&slad](int i, double suma) {
-        detail::krokSladu(slad, i, suma);
-    });
+    const double S = detail::sumaSzeregu(
+        x, iloscKrokow, [&slad](int i, double suma) { detail::krokSladu(slad, i, suma); });
     detail::wynikSladu(slad, S, wartoscExp);
     detail::separatorSladu(slad);
     odnotujBlad(konsola, bladKonsoli, kBladKonsoli);

@@ -38,8 +38,8 @@ Wyjscie& Wyjscie::tekstPoKawalku(const char* t, std::size_t dlugosc) {
 Wyjscie& Wyjscie::dokladnie(double v) {
     zapewnijMiejsce(kZapas);
     // The text of printf's %.17g.
-    const std::to_chars_result r =
-        std::to_chars(bufor + uzyte, bufor + kRozmiarBufora, v, std::chars_format::general, kCyfryDokladne);
+    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiarBufora, v,
+                                                 std::chars_format::general, kCyfryDokladne);
     uzyte = static_cast<std::size_t>(r.ptr - bufor);
     return *this;
 }

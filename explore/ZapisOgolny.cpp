@@ -92,7 +92,7 @@ constexpr Potega obetnij(const Szeroka& a) {
 }
 
 constexpr std::size_t kIlePoteg =
-    static_cast<std::size_t>(kNajwiekszaPotega - kNajmniejszaPotega + 1);
+    static_cast<std::size_t>(kNajwiekszaPotega) + static_cast<std::size_t>(-kNajmniejszaPotega) + 1;
 
 constexpr std::array<Potega, kIlePoteg> potegiDziesieciu() {
     std::array<Potega, kIlePoteg> t{};
@@ -327,10 +327,13 @@ constexpr char kDwieCyfry[] =
 // for them.
 constexpr std::size_t kSlowo = 8;
 
+// The two digits of n < 100.
+const char* paraCyfr(u32 n) { return kDwieCyfry + 2 * std::size_t{n}; }
+
 // The two characters of n < 100, in the order of memory.
 u64 dwieCyfry(u32 n) {
     unsigned char c[2];
-    std::memcpy(c, kDwieCyfry + 2 * n, 2);
+    std::memcpy(c, paraCyfr(n), 2);
     return c[0] | u64{c[1]} << 8;  // read back below in the order of memory
 }
 
@@ -391,10 +394,10 @@ char* zapiszCyfry(char* p, Cyfry c) {
     const u32 bezwzgledny = static_cast<u32>(w < 0 ? -w : w);
     if (bezwzgledny >= 100u) {
         p[2] = static_cast<char>('0' + bezwzgledny / 100u);
-        std::memcpy(p + 3, kDwieCyfry + 2 * (bezwzgledny % 100u), 2);
+        std::memcpy(p + 3, paraCyfr(bezwzgledny % 100u), 2);
         return p + 5;
     }
-    std::memcpy(p + 2, kDwieCyfry + 2 * bezwzgledny, 2);
+    std::memcpy(p + 2, paraCyfr(bezwzgledny), 2);
     return p + 4;
 }
 
@@ -410,7 +413,8 @@ char* zapiszOgolnie(char* cel, double v) {
     const int wykladnik = static_cast<int>((bity >> kBityMantysy) & 0x7ffu);
     u64 m = bity & ((u64{1} << kBityMantysy) - 1);
     if (wykladnik == kWykladnikNieskonczony) {
-        std::memcpy(p, m == 0 ? "inf" : "nan", 3);
+        // The terminating zero goes too, into the room after the text.
+        std::memcpy(p, m == 0 ? "inf" : "nan", 4);
         return p + 3;
     }
     if (wykladnik == 0) {
