@@ -15,7 +15,7 @@ namespace taylor::explore {
 
 class Wyjscie {
 public:
-    // What is written goes to the file in pieces of this size.
+    // What is written goes to the file in pieces of at most this size.
     static constexpr std::size_t kRozmiarBufora = std::size_t{1} << 16;
 
     // Writes to `plik`, which stays the caller's; `opisBledu` begins the

@@ -109,7 +109,8 @@ TEST(WyjscieTest, FailedWriteIsKept) {
         EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
         pelne = std::freopen(potem.c_str(), "w", pelne);
         ASSERT_NE(pelne, nullptr);
-        wyjscie.tekst("more").koniecLinii().ogolnie(0.5).tekst(std::string(70000, 'x').c_str());
+        // Less than a buffer: a writer gone wrong must not fill the disk.
+        wyjscie.tekst("more").koniecLinii().ogolnie(0.5).dokladnie(0.5).calkowita(1);
         EXPECT_FALSE(wyjscie.oproznij());
         EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
     }
