@@ -8,10 +8,10 @@
 #   SCRATCH    the folder to work in, emptied first
 #   ARGS       the arguments (a list)
 #   STATUS     the exit status expected
-#   ERROR      empty for no standard error; else a regular expression that
-#              its one line must match
+#   ERROR      empty for no standard error; else a list of regular
+#              expressions, one for each of its lines
 #   STDOUT     a file holding the expected standard output, empty for none,
-#              or "full": standard output is /dev/full and is not checked
+#              or "full": standard output is /dev/full, which refuses it
 #   FILES      NAME=GOLDEN pairs (a list): the folder afterwards holds exactly
 #              these files; GOLDEN "earlier" stands for the earlier file as it was
 #   LINE_END   LF or CRLF: what "\n" in the expected files stands for
@@ -42,7 +42,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/RunChecks.cmake)
 
 expect_status_and_error("${status}" "${stderr}" "${STATUS}" "${ERROR}")
 if(STDOUT STREQUAL "full")
-    # Nothing to compare: the program wrote to a device that takes nothing.
+    # Refused, so nothing to compare.
 elseif(STDOUT STREQUAL "")
     file(SIZE "${SCRATCH}/stdout.txt" size)
     if(NOT size EQUAL 0)
