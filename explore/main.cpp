@@ -208,10 +208,11 @@ int uruchom(int argc, char** argv) {
 
     // What every command that takes --form says of the two sums.
     const std::string oFormach =
-        "Steps: the program's sum with N steps adds the terms of degree 0 to N-1 and then "
-        "the correction term x^(N+1)/(N+1)! (0 steps give S = x, 1 step 1 + x^2/2); "
-        "--form textbook takes instead the partial sum of degree N, the terms of degree 0 "
-        "to N. Each term is the rounded 1/i! times pow(x, i), as the program computes it.";
+        "Steps: the program's sum with N steps (--form program, the default) adds the\n"
+        "terms of degree 0 to N-1, then the correction term x^(N+1)/(N+1)!: 0 steps give\n"
+        "S = x, 1 step 1 + x^2/2. --form textbook takes the partial sum of degree N, the\n"
+        "terms of degree 0 to N. A term is the rounded 1/i! times pow(x, i), as the\n"
+        "program computes it.\n";
     CLI::App* anatomy = app.add_subcommand(
         "anatomy",
         "Where the error comes from: for each point and 0 to N steps, the error split "
@@ -225,16 +226,16 @@ int uruchom(int argc, char** argv) {
     anatomy->add_option("--form", a.forma, "program (default) or textbook: which sum")
         ->type_name("F");
     anatomy->footer(
-        "Columns: x n S exact error relative truncation rounding truncation_bound "
-        "rounding_bound largest. exact is e^x; error e^x-S; relative (e^x-S)/e^x; "
-        "truncation e^x-P and rounding P-S, P being the same terms in exact arithmetic; "
-        "the bounds hold rigorously (rounding_bound says underflow or overflow where a "
-        "term leaves double's normal range and no such bound holds); largest is the "
-        "largest exact term. Every number is the double nearest the exact value, with 17 "
-        "significant digits; the bounds are rounded up. One block a point, two blank lines "
-        "between blocks.\n" +
+        "Columns: x n S exact error relative truncation rounding truncation_bound\n"
+        "rounding_bound largest. exact is e^x; error e^x-S; relative (e^x-S)/e^x;\n"
+        "truncation e^x-P and rounding P-S, P being the same terms in exact arithmetic;\n"
+        "the two bounds hold rigorously (rounding_bound says underflow or overflow where\n"
+        "a product leaves double's normal range and no such bound holds); largest is the\n"
+        "largest exact term. Every number is the double nearest to the exact value, with\n"
+        "17 significant digits; the bounds are rounded up. One block a point, two blank\n"
+        "lines between blocks.\n" +
         oFormach +
-        "\nExamples:\n"
+        "Examples:\n"
         "  taylor-explore anatomy --at -20 --max-steps 100\n"
         "  taylor-explore anatomy --at 1 --max-steps 100 --form textbook");
 
@@ -247,7 +248,7 @@ int uruchom(int argc, char** argv) {
     terms->add_option("--form", a.forma, "program (default) or textbook: which sum")
         ->type_name("F");
     terms->footer(oFormach +
-                  "\nExamples:\n"
+                  "Examples:\n"
                   "  taylor-explore terms -20 --steps 60\n"
                   "  taylor-explore terms 1 --form textbook");
 
@@ -267,9 +268,10 @@ int uruchom(int argc, char** argv) {
         ->type_name("N");
     needed->add_option("--form", a.forma, "program (default) or textbook: which sum")
         ->type_name("F");
-    needed->footer("The points are A, then each previous point plus H, up to B, as in sweep.\n" +
+    needed->footer("The points are A, then each previous point plus H, up to B, as in sweep.\n"
+                   "The relative error is exact, and compared with T as the double T reads as.\n" +
                    oFormach +
-                   "\nExamples:\n"
+                   "Examples:\n"
                    "  taylor-explore needed --tolerance 1e-12 --from -30 --to 30 --by 0.05\n"
                    "  taylor-explore needed --tolerance 1e-15 --form textbook");
 
@@ -286,7 +288,7 @@ int uruchom(int argc, char** argv) {
         ->type_name("F");
     curves->footer("The points are A, then each previous point plus H, up to B, as in sweep.\n" +
                    oFormach +
-                   "\nExamples:\n"
+                   "Examples:\n"
                    "  taylor-explore curves --steps 1,2,4,8 --from -4 --to 4 --by 0.05\n"
                    "  taylor-explore curves --steps 2,4 --form textbook");
 
