@@ -1,5 +1,7 @@
 // The exact reference: its rounding of quotients, its double sums against
 // the evaluator's, and its bounds against the exact parts of the error.
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the test sums as the evaluator does.
 #include <gtest/gtest.h>
 
 #include <cmath>
