@@ -55,7 +55,7 @@ struct Przedzial {
 class Wykladnicza {
 public:
     // skala: the scale of the first enclosure.
-    Wykladnicza(double x, int skala);
+    Wykladnicza(double punkt, int skala);
 
     const Przedzial& przedzial() const { return p; }
     void dokladniej();  // twice the scale
@@ -95,11 +95,11 @@ struct Wiersz {
 // exact sum grows from the one before.
 class Anatomia {
 public:
-    Anatomia(double x, Forma forma);
+    Anatomia(double punktX, Forma f);
     Wiersz nastepny();
 
 private:
-    void dojdzDo(int stopien);  // sumy up to that degree
+    void dojdzDo(int doStopnia);  // A, G and H up to that degree
 
     double x;
     Forma forma;

@@ -35,7 +35,7 @@ struct Skladnik {
 // 0, as in the program, so the sums stop changing at degree 170.
 class KolejneSumy {
 public:
-    explicit KolejneSumy(double x);
+    explicit KolejneSumy(double punkt);
 
     // The sum with n steps (n >= 0); the program's form gives the very bits
     // of the evaluator's sum.
