@@ -12,6 +12,9 @@ Python's correctly rounded int / int; a bound is rounded up. The bounds
 follow the formulas of the README section "Where the error comes from".
 
     /usr/bin/python3 tests/golden/reference/expected.py   (needs python3-mpmath)
+
+takes about two minutes; with ONLY_QUICK=1 in the environment it writes only
+the terms and curves tables.
 """
 import math
 import os
@@ -193,6 +196,28 @@ def needed(tolerance, start, stop, by, program, max_steps=1000):
     return "".join(out)
 
 
+def terms(x, n, program):
+    out, s = ["# i t S\n"], 0.0
+    for j, d in enumerate(degrees(n, program)):
+        if program and d == n + 1:
+            t = power(x, d) / FACT[d] if FACT[d] != math.inf else 0.0
+        else:
+            t = term(x, d)
+        s = 1.0 if j == 0 and d == 0 else s + t
+        out.append("%d %s %s\n" % (d, fmt(t), fmt(s)))
+    return "".join(out)
+
+
+def curves(steps, start, stop, by, program):
+    count = math.floor((stop - start) / by + 1e-9) + 1
+    out, x = ["# x exp" + "".join(" S_%d" % k for k in steps) + "\n"], start
+    for _ in range(count):
+        sums = " ".join(fmt(double_sum(x, k, program)) for k in steps)
+        out.append("%s %s %s\n" % (fmt(x), fmt(math.exp(x)), sums))
+        x = x + by
+    return "".join(out)
+
+
 def write(name, text):
     with open(os.path.join(HERE, name), "w", newline="\n") as f:
         f.write(text)
@@ -202,6 +227,12 @@ MIDDLE = [-20.0, -1.0, 0.0, 1.0, 20.0]
 ENDS = [-745.0, -740.0, 709.75, 745.0]
 TINY_POINTS = [1e-300, 5e-324, -2.5e-308]
 for form, program in (("program", True), ("textbook", False)):
+    write("terms-minus-20-%s.stdout" % form, terms(-20.0, 60, program))
+    write("terms-beyond-170-%s.stdout" % form, terms(1.0, 175, program))
+    write("terms-none-%s.stdout" % form, terms(0.5, 0, program))
+    write("curves-%s.stdout" % form, curves([0, 1, 2, 4, 8, 200], -1.0, 1.0, 0.5, program))
+    if os.environ.get("ONLY_QUICK"):
+        continue
     write("anatomy-middle-%s.stdout" % form, anatomy(MIDDLE, 100, program))
     write("anatomy-ends-%s.stdout" % form, anatomy(ENDS, 200, program))
     write("anatomy-tiny-%s.stdout" % form, anatomy(TINY_POINTS, 30, program))
