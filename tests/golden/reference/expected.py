@@ -218,6 +218,19 @@ def curves(steps, start, stop, by, program):
     return "".join(out)
 
 
+def convergence(points, max_steps, program):
+    out = ["# x n S exp(x)-S ulp\n"]
+    for k, x in enumerate(points):
+        if k:
+            out.append("\n\n")
+        e = math.exp(x)
+        for n in range(max_steps + 1):
+            s = double_sum(x, n, program)
+            d = e - s
+            out.append("%s %d %s %s %g\n" % (fmt(x), n, fmt(s), fmt(d), d / math.ulp(e)))
+    return "".join(out)
+
+
 def write(name, text):
     with open(os.path.join(HERE, name), "w", newline="\n") as f:
         f.write(text)
@@ -231,6 +244,10 @@ for form, program in (("program", True), ("textbook", False)):
     write("terms-beyond-170-%s.stdout" % form, terms(1.0, 175, program))
     write("terms-none-%s.stdout" % form, terms(0.5, 0, program))
     write("curves-%s.stdout" % form, curves([0, 1, 2, 4, 8, 200], -1.0, 1.0, 0.5, program))
+    s = double_sum(0.5, 25, program)
+    write("value-25-steps-%s.stdout" % form,
+          "%s 25 %s %s\n" % (fmt(0.5), fmt(s), fmt(math.exp(0.5) - s)))
+    write("convergence-%s.stdout" % form, convergence([-1.0, 0.5], 25, program))
     if os.environ.get("ONLY_QUICK"):
         continue
     write("anatomy-middle-%s.stdout" % form, anatomy(MIDDLE, 100, program))
