@@ -130,19 +130,23 @@ void calkowitaISkala(double x, Calkowita& X, unsigned& k) {
 
 Calkowita sufitIlorazu(const Calkowita& a, const Calkowita& b) { return (a + b - 1) / b; }
 
-// e^x in [dol, gora] * 2^-W. The series of e^|x| in integers: each term
-// from the one before times |X| / (2^k i), rounded down for dol and up for
-// gora; the tail after the terms summed is below twice its first term once
-// the degree i reaches 2|x| - 1. For x < 0, e^x = 1 / e^|x|.
+// e^x in [dol, gora] * 2^-W. With |x| = y 2^s, y < 1, e^|x| is e^y squared
+// s times. e^y from its series in integers: each term from the one before
+// times |X| / (2^k i), rounded down for dol and up for gora; the tail after
+// the terms summed is below twice its first term once the degree i reaches
+// 2y - 1. Each squaring at least doubles the relative width, which the
+// s + 8 more bits of the working scale cover. For x < 0, e^x = 1 / e^|x|.
 Przedzial przedzialExp(double x, int W) {
     Calkowita X;
     unsigned k = 0;
     calkowitaISkala(x, X, k);
     const Calkowita a = X < 0 ? Calkowita(-X) : X;
-    const Calkowita jeden = Calkowita(1) << W;
+    const Calkowita podloga = a >> k;
+    const unsigned s = podloga == 0 ? 0 : static_cast<unsigned>(mp::msb(podloga)) + 1;
+    k += s;  // |x| / 2^s < 1
+    const int Wr = W + static_cast<int>(s) + 8;
+    const Calkowita jeden = Calkowita(1) << Wr;
     const Calkowita potegaSkali = Calkowita(1) << k;
-    // i >= 2 floor|x| + 1 makes i + 1 >= 2|x|.
-    const Calkowita odStopnia = 2 * (a >> k) + 1;
     Calkowita l = jeden;
     Calkowita h = jeden;
     Calkowita sumaL = jeden;
@@ -150,13 +154,22 @@ Przedzial przedzialExp(double x, int W) {
     for (unsigned i = 1;; ++i) {
         l = ((l * a) >> k) / i;
         h = sufitIlorazu(sufitIlorazu(h * a, potegaSkali), Calkowita(i));
-        if (i >= odStopnia && h <= 1) {
+        if (h <= 1) {  // i >= 1 > 2y - 1
             sumaH += 2 * h;
             break;
         }
         sumaL += l;
         sumaH += h;
     }
+    const Calkowita dzielnikSkali = Calkowita(1) << Wr;
+    for (unsigned j = 0; j < s; ++j) {
+        sumaL = (sumaL * sumaL) >> Wr;
+        sumaH = sufitIlorazu(sumaH * sumaH, dzielnikSkali);
+    }
+    // Back to the scale W.
+    const auto nadmiar = static_cast<unsigned>(Wr - W);
+    sumaL >>= nadmiar;
+    sumaH = sufitIlorazu(sumaH, Calkowita(1) << nadmiar);
     if (X >= 0) {
         return {sumaL, sumaH, W};
     }
