@@ -14,6 +14,13 @@ namespace taylor::explore {
 
 using reference::Forma;
 
+namespace tekst {
+// The name the commands' failures are reported under, and how a failure of
+// standard output begins.
+inline constexpr const char* kProgram = "taylor-explore";
+inline constexpr const char* kBladKonsoli = "cannot write the trace: ";
+}  // namespace tekst
+
 // Points as the sweep makes them: od, then each previous point plus co.
 struct Punkty {
     double od;

@@ -11,8 +11,8 @@ namespace taylor::explore {
 
 namespace {
 
-constexpr const char* kProgram = "taylor-explore";
-constexpr const char* kBladKonsoli = "cannot write the trace: ";
+using tekst::kBladKonsoli;
+using tekst::kProgram;
 
 // 17 significant digits; any NaN as "nan".
 void liczba(Wyjscie& w, double v) {

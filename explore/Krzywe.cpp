@@ -14,8 +14,8 @@ namespace taylor::explore {
 
 namespace {
 
-constexpr const char* kProgram = "taylor-explore";
-constexpr const char* kBladKonsoli = "cannot write the trace: ";
+using tekst::kBladKonsoli;
+using tekst::kProgram;
 
 double suma(Forma forma, double x, int n) {
     return forma == Forma::Programu ? detail::suma(x, n) : reference::sumaPodrecznikowa(x, n);

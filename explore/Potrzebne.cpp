@@ -15,8 +15,8 @@ namespace taylor::explore {
 
 namespace {
 
-constexpr const char* kProgram = "taylor-explore";
-constexpr const char* kBladKonsoli = "cannot write the trace: ";
+using tekst::kBladKonsoli;
+using tekst::kProgram;
 constexpr double u = 0x1p-53;  // the unit roundoff of double
 // From 171 steps on (170 for the textbook sum) every further term and the
 // correction are 0: the sum no longer changes.
