@@ -25,11 +25,12 @@ void liczba(Wyjscie& w, double v) {
 
 }  // namespace
 
-int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
-             std::FILE* wyjscie) {
+int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
-    konsola.tekst("# x n S exact error relative truncation rounding truncation_bound "
-                  "rounding_bound largest")
+    konsola
+        .tekst(
+            "# x n S exact error relative truncation rounding truncation_bound "
+            "rounding_bound largest")
         .koniecLinii();
     bool pierwszy = true;
     for (const double x : punkty) {
@@ -41,8 +42,8 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
         for (int n = 0; n <= maksKrokow; ++n) {
             const reference::Wiersz w = anatomia.nastepny();
             konsola.dokladnie(x).tekst(" ").calkowita(n);
-            for (const double v : {w.S, w.dokladna, w.blad, w.wzgledny, w.obciecie,
-                                   w.zaokraglenie, w.granicaObciecia}) {
+            for (const double v : {w.S, w.dokladna, w.blad, w.wzgledny, w.obciecie, w.zaokraglenie,
+                                   w.granicaObciecia}) {
                 konsola.tekst(" ");
                 liczba(konsola, v);
             }

@@ -38,8 +38,7 @@ int wartoscPodrecznikowa(double x, int n, std::FILE* wyjscie) {
     return zglosBledy(kProgram, {&konsola.blad()});
 }
 
-int zbieznoscPodrecznikowa(const std::vector<double>& punkty, int maksKrokow,
-                           std::FILE* wyjscie) {
+int zbieznoscPodrecznikowa(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
     konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
     bool pierwszy = true;
@@ -61,8 +60,7 @@ int zbieznoscPodrecznikowa(const std::vector<double>& punkty, int maksKrokow,
     return zglosBledy(kProgram, {&konsola.blad()});
 }
 
-int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
-           std::FILE* wyjscie) {
+int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
     konsola.tekst("# x exp");
     for (const int k : kroki) {

@@ -1,13 +1,13 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the double sums beside the exact ones must
 // round as the evaluator's own.
-#include "reference/Dokladne.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+
+#include "reference/Dokladne.h"
 
 namespace taylor::reference {
 
@@ -15,10 +15,10 @@ namespace {
 
 namespace mp = boost::multiprecision;
 
-constexpr int kBityMantysy = 52;  // stored bits of a double's significand
+constexpr int kBityMantysy = 52;              // stored bits of a double's significand
 constexpr int kNajmniejszyWykladnik = -1074;  // of the smallest subnormal
-constexpr int kNajwiekszyWykladnik = 1023;   // of the largest finite double's leading bit
-constexpr int kZapas = 64;                   // bits beyond the last one a result needs
+constexpr int kNajwiekszyWykladnik = 1023;    // of the largest finite double's leading bit
+constexpr int kZapas = 64;                    // bits beyond the last one a result needs
 constexpr double kLog2E = 1.4426950408889634;
 // A point beyond which the series of e^x would need more terms than any
 // use of it warrants: e^x is 0 or infinite in double long before.
@@ -379,9 +379,9 @@ Wiersz Anatomia::nastepny() {
 
         if (skonczone) {
             const Calkowita Sw = s.m << static_cast<unsigned>(s.e + e.skala);
-            ustalone = zgodne(najblizsza(e.dol - Sw, jeden), najblizsza(e.gora - Sw, jeden),
-                              w.blad) &&
-                       ustalone;
+            ustalone =
+                zgodne(najblizsza(e.dol - Sw, jeden), najblizsza(e.gora - Sw, jeden), w.blad) &&
+                ustalone;
             ustalone = zgodne(najblizsza(e.dol - Sw, e.dol), najblizsza(e.gora - Sw, e.gora),
                               w.wzgledny) &&
                        ustalone;
@@ -394,13 +394,11 @@ Wiersz Anatomia::nastepny() {
             // max(1, e^x) from above, at the scale W.
             const Calkowita M = std::max(jeden, e.gora);
             if (program) {
-                const Calkowita skrajny =
-                    ((modul(un) << (2 * k)) * (un + 1) * (un + 2)) << W;
-                w.granicaObciecia = wGore(skrajny + M * modul(un + 2),
-                                          silnie[un + 2] << (k * (un + 2) + W));
-            } else {
+                const Calkowita skrajny = ((modul(un) << (2 * k)) * (un + 1) * (un + 2)) << W;
                 w.granicaObciecia =
-                    wGore(M * modul(un + 1), silnie[un + 1] << (k * (un + 1) + W));
+                    wGore(skrajny + M * modul(un + 2), silnie[un + 2] << (k * (un + 2) + W));
+            } else {
+                w.granicaObciecia = wGore(M * modul(un + 1), silnie[un + 1] << (k * (un + 1) + W));
             }
             break;
         }
@@ -441,8 +439,7 @@ Wiersz Anatomia::nastepny() {
     if (!program || n > 0) {
         const unsigned L = program ? un - 1 : un;
         najwiekszy = static_cast<unsigned>(std::min<unsigned long>(L, podloga));
-        if (program && L < podloga &&
-            modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
+        if (program && L < podloga && modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
             najwiekszy = un + 1;
         }
     }

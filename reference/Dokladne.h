@@ -79,16 +79,16 @@ int skalaDecyzji(double x);
 // double nearest to its exact value except the bounds, which are rounded up.
 struct Wiersz {
     int n;
-    double S;           // the sum in double
-    double dokladna;    // e^x
-    double blad;        // e^x - S
-    double wzgledny;    // (e^x - S) / e^x
-    double obciecie;    // e^x - P, P the exact sum of the same terms
-    double zaokraglenie;  // P - S
-    double granicaObciecia;       // >= |e^x - P|
-    Zakres zakres;                // Normalny: granicaZaokraglenia holds
-    double granicaZaokraglenia;   // >= |P - S|
-    double najwiekszy;  // the largest magnitude among the exact terms added
+    double S;                    // the sum in double
+    double dokladna;             // e^x
+    double blad;                 // e^x - S
+    double wzgledny;             // (e^x - S) / e^x
+    double obciecie;             // e^x - P, P the exact sum of the same terms
+    double zaokraglenie;         // P - S
+    double granicaObciecia;      // >= |e^x - P|
+    Zakres zakres;               // Normalny: granicaZaokraglenia holds
+    double granicaZaokraglenia;  // >= |P - S|
+    double najwiekszy;           // the largest magnitude among the exact terms added
 };
 
 // The rows for n = 0, 1, 2, ... at one point, one after the other: each

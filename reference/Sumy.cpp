@@ -1,9 +1,9 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: these sums must round as the evaluator's.
-#include "reference/Sumy.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "reference/Sumy.h"
 
 namespace taylor::reference {
 
@@ -86,8 +86,8 @@ Zakres KolejneSumy::zakres(Forma forma, int n) const {
     }
     const double S = suma(forma, n);
     const bool poprawkaNieskonczona = forma == Forma::Programu && !skonczona(poprawki[n]);
-    if (potegaNieskonczona <= potega || wyrazNieskonczony <= wyraz ||
-        sumaNieskonczona <= wyraz || poprawkaNieskonczona || !skonczona(S)) {
+    if (potegaNieskonczona <= potega || wyrazNieskonczony <= wyraz || sumaNieskonczona <= wyraz ||
+        poprawkaNieskonczona || !skonczona(S)) {
         return Zakres::Nadmiar;
     }
     const bool poprawkaPonizej =

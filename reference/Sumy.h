@@ -55,9 +55,9 @@ private:
     double poprawka(int n) const;  // the program's correction term, n < 170
 
     double x;
-    double wyrazy[kN + 1];      // wyrazy[i]: the term of degree i
-    double sumy[kN + 1];        // sumy[i]: the sum of the terms of degree 0 to i
-    double poprawki[kN];        // poprawki[n]: pow(x, n + 1) / (n + 1)!
+    double wyrazy[kN + 1];  // wyrazy[i]: the term of degree i
+    double sumy[kN + 1];    // sumy[i]: the sum of the terms of degree 0 to i
+    double poprawki[kN];    // poprawki[n]: pow(x, n + 1) / (n + 1)!
     // The first degree (from 2 on: x itself and 1 * x are exact) whose power,
     // or term, is below the normal range or infinite; kN + 1 if none.
     int potegaPonizej = kN + 1;

@@ -40,14 +40,15 @@ std::vector<Iloraz> ilorazy() {
     return {
         {Calkowita(1), Calkowita(3), 1.0 / 3.0, std::nextafter(1.0 / 3.0, 2.0)},
         {Calkowita(-1), Calkowita(3), -1.0 / 3.0, -1.0 / 3.0},
-        {d53 + 1, d53, 1.0, std::nextafter(1.0, 2.0)},               // a tie, to even: down
-        {d53 + 3, d53, 1.0 + 0x1p-51, 1.0 + 0x1p-51},               // a tie, to even: up
-        {Calkowita(1), potegaDwojki(1075), 0.0, kNajmniejsza},      // half the least: to 0
+        {d53 + 1, d53, 1.0, std::nextafter(1.0, 2.0)},          // a tie, to even: down
+        {d53 + 3, d53, 1.0 + 0x1p-51, 1.0 + 0x1p-51},           // a tie, to even: up
+        {Calkowita(1), potegaDwojki(1075), 0.0, kNajmniejsza},  // half the least: to 0
         {Calkowita(3), potegaDwojki(1076), kNajmniejsza, kNajmniejsza},
         {Calkowita(3), potegaDwojki(1075), 2 * kNajmniejsza, 2 * kNajmniejsza},  // tie: up to even
         {Calkowita(-1), potegaDwojki(2000), -0.0, -0.0},
         {Calkowita(1), potegaDwojki(2000), 0.0, kNajmniejsza},
-        {potegaDwojki(1024) - potegaDwojki(970), Calkowita(1), kInf, kInf},  // a tie past the largest
+        {potegaDwojki(1024) - potegaDwojki(970), Calkowita(1), kInf,
+         kInf},  // a tie past the largest
         {potegaDwojki(1024) - potegaDwojki(970) - 1, Calkowita(1), kNajwieksza, kInf},
         {potegaDwojki(1024) - potegaDwojki(971), Calkowita(1), kNajwieksza, kNajwieksza},
         {-potegaDwojki(1100), Calkowita(7), -kInf, -kInf},
@@ -58,8 +59,8 @@ std::vector<Iloraz> ilorazy() {
 TEST(Reference, QuotientsRoundOnceToNearestAndUp) {
     for (const Iloraz& p : ilorazy()) {
         SCOPED_TRACE(p.licznik.str() + " / " + p.mianownik.str());
-        EXPECT_TRUE(takieSameBity(taylor::reference::najblizsza(p.licznik, p.mianownik),
-                                  p.najblizsza));
+        EXPECT_TRUE(
+            takieSameBity(taylor::reference::najblizsza(p.licznik, p.mianownik), p.najblizsza));
         if (p.licznik >= 0) {
             EXPECT_TRUE(takieSameBity(taylor::reference::wGore(p.licznik, p.mianownik), p.wGore));
         }
