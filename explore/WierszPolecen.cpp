@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "console/StandardStreams.h"
+#include "explore/Analiza.h"
 #include "explore/Dziesietne.h"
 #include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
@@ -26,7 +28,7 @@ namespace taylor::explore {
 
 namespace {
 
-constexpr const char* kProgram = "taylor-explore";
+using tekst::kProgram;
 // The help's lines stay within this many columns.
 constexpr std::size_t kSzerokosc = 79;
 // Where the help's descriptions of options begin.
@@ -37,6 +39,13 @@ constexpr const char* kKroki =
     "one correction term x^(n+1)/(n+1)! in place of the degree-n term: 0 steps\n"
     "give S = x, 1 step 1 + x^2/2, 4 steps 1 + x + x^2/2 + x^3/6 + x^5/120.\n"
     "From degree 171 on a term is 0, 171! being above every double.\n";
+
+constexpr const char* kKrokiIFormy =
+    "Steps: with n steps the program's sum S (--form program, the default) is the\n"
+    "terms x^i/i! of degree 0 to n-1, then one correction term x^(n+1)/(n+1)! in\n"
+    "place of the degree-n term: 0 steps give S = x, 1 step 1 + x^2/2. --form\n"
+    "textbook takes the partial sum of degree n, the terms of degree 0 to n. A\n"
+    "term is the rounded 1/i! times pow(x, i), as the program computes it.\n";
 
 constexpr const char* kLiczby =
     "Numbers are decimal: an optional + or -, digits with at most one point, an\n"
@@ -49,7 +58,7 @@ struct Opcja {
     const char* nazwa;     // "--steps"
     const char* wartosc;   // what the help calls its value: "N"
     const char* opis;      // its meaning, range and default, for the help
-    const char* domyslna;  // its value where it is not given
+    const char* domyslna;  // its value where it is not given; nullptr: it must be given
     bool wiele;            // may be given more than once
 };
 
@@ -68,7 +77,7 @@ struct Polecenie {
     const char* opisPozycyjnego;  // its meaning, for the help
     std::vector<Opcja> opcje;
     const char* opis;       // what it writes, paragraphs ending in "\n"
-    bool kroki;             // whether its help explains the steps
+    const char* kroki;      // what its help says of the steps, or nullptr
     const char* przyklady;  // lines ending in "\n"
     Zadanie (*przygotuj)(const Argumenty&);
 };
@@ -180,19 +189,65 @@ int iloscKrokow(const std::string& argument, const std::string& tekst) {
         calkowita(argument, tekst, 0, kNajwiecejKrokow, "the step counts 0 to 1000000"));
 }
 
-// The points of a sweep: --from, then each point plus --by, as many as fit
-// up to --to, counted exactly on the numbers as written.
-struct ZakresPunktow {
-    double od;
-    double co;
-    long long ile;
-};
+// The commands that work the error out exactly take at most this many steps.
+constexpr int kNajwiecejKrokowDokladnie = 1000;
+// Beyond it e^x is 0 or infinite in double, and its exact value no use.
+constexpr double kNajdalszyPunktDokladnie = 745.0;
 
-// Refuses H <= 0, A above B (exactly, though both round to one double), more
-// than kNajwiecejPunktow points, and an H that leaves a point where it is.
-ZakresPunktow punktySweepu(const Argumenty& a) {
+// program or textbook; any other word is refused.
+Forma forma(const std::string& tekst) {
+    if (tekst == "program") {
+        return Forma::Programu;
+    }
+    if (tekst != "textbook") {
+        odrzuc("--form", tekst, "is not a form; the forms are program and textbook");
+    }
+    return Forma::Podrecznikowa;
+}
+
+// A step count of the exact commands, 0 to kNajwiecejKrokowDokladnie.
+int iloscKrokowDokladnie(const std::string& argument, const std::string& tekst) {
+    return static_cast<int>(calkowita(argument, tekst, 0, kNajwiecejKrokowDokladnie,
+                                      "the step counts 0 to 1000 of the exact commands"));
+}
+
+// A point of the exact commands, -745 to 745.
+double punktDokladnie(const std::string& argument, const std::string& tekst) {
+    const double x = liczba(argument, tekst);
+    if (x < -kNajdalszyPunktDokladnie || x > kNajdalszyPunktDokladnie) {
+        odrzuc(argument, tekst, "is outside -745 to 745");
+    }
+    return x;
+}
+
+// Step counts parted by commas, "1,2,4,8"; an empty one is refused.
+std::vector<int> listaKrokow(const std::string& tekst) {
+    std::vector<int> kroki;
+    std::string::size_type poczatek = 0;
+    for (;;) {
+        const std::string::size_type przecinek = tekst.find(',', poczatek);
+        kroki.push_back(iloscKrokow("--steps", tekst.substr(poczatek, przecinek - poczatek)));
+        if (przecinek == std::string::npos) {
+            return kroki;
+        }
+        poczatek = przecinek + 1;
+    }
+}
+
+// The points of a sweep: --from, then each point plus --by, as many as fit
+// up to --to, counted exactly on the numbers as written. Refuses an end
+// beyond +-granica, H <= 0, A above B (exactly, though both round to one
+// double), more than kNajwiecejPunktow points, and an H that leaves a point
+// where it is.
+Punkty punktySweepu(const Argumenty& a, double granica = HUGE_VAL) {
     const Liczba od = liczbaDziesietna("--from", a["--from"]);
     const Liczba doPunktu = liczbaDziesietna("--to", a["--to"]);
+    if (std::fabs(od.wartosc) > granica) {
+        odrzuc("--from", a["--from"], "is outside -745 to 745");
+    }
+    if (std::fabs(doPunktu.wartosc) > granica) {
+        odrzuc("--to", a["--to"], "is outside -745 to 745");
+    }
     const Liczba co = liczbaDziesietna("--by", a["--by"]);
     if (!(co.wartosc > 0.0)) {
         odrzuc("--by", a["--by"], "is not above 0");
@@ -226,7 +281,7 @@ long long linieSladu(int n) { return 3 + std::max(n - 1, 0); }
 Zadanie przygotujPrzebieg(const Argumenty& a) {
     Przebieg p{};
     p.iloscKrokow = iloscKrokow("--steps", a["--steps"]);
-    const ZakresPunktow punkty = punktySweepu(a);
+    const Punkty punkty = punktySweepu(a);
     p.od = punkty.od;
     p.co = punkty.co;
     p.punkty = punkty.ile;
@@ -245,6 +300,9 @@ Zadanie przygotujPrzebieg(const Argumenty& a) {
 Zadanie przygotujWartosc(const Argumenty& a) {
     const double x = liczba("X", a.pozycyjny());
     const int n = iloscKrokow("--steps", a["--steps"]);
+    if (forma(a["--form"]) == Forma::Podrecznikowa) {
+        return {1, [x, n] { return wartoscPodrecznikowa(x, n); }};
+    }
     return {1, [x, n] { return wartosc(x, n); }};
 }
 
@@ -261,7 +319,54 @@ Zadanie przygotujZbieznosc(const Argumenty& a) {
     const auto ile = static_cast<long long>(punkty.size());
     // The header, a block of n + 1 lines a point, two blank lines between.
     const long long linie = 1 + ile * (n + 1LL) + 2 * (ile - 1);
+    if (forma(a["--form"]) == Forma::Podrecznikowa) {
+        return {linie, [punkty, n] { return zbieznoscPodrecznikowa(punkty, n); }};
+    }
     return {linie, [punkty, n] { return zbieznosc(punkty, n); }};
+}
+
+// The default points where no --at is given; each point within +-745.
+Zadanie przygotujAnatomie(const Argumenty& a) {
+    std::vector<double> punkty;
+    for (const std::string& p : a.wszystkie("--at")) {
+        punkty.push_back(punktDokladnie("--at", p));
+    }
+    if (punkty.empty()) {
+        punkty = {-1.0, -0.5, 0.5, 1.0};
+    }
+    const int n = iloscKrokowDokladnie("--max-steps", a["--max-steps"]);
+    const Forma f = forma(a["--form"]);
+    const auto ile = static_cast<long long>(punkty.size());
+    const long long linie = 1 + ile * (n + 1LL) + 2 * (ile - 1);
+    return {linie, [punkty, n, f] { return anatomia(punkty, n, f); }};
+}
+
+// A header and one line a term: n + 1 terms in either form.
+Zadanie przygotujWyrazy(const Argumenty& a) {
+    const double x = liczba("X", a.pozycyjny());
+    const int n = iloscKrokowDokladnie("--steps", a["--steps"]);
+    const Forma f = forma(a["--form"]);
+    return {n + 2LL, [x, n, f] { return wyrazy(x, n, f); }};
+}
+
+// T must be above 0; the points as the sweep's, within +-745.
+Zadanie przygotujPotrzebne(const Argumenty& a) {
+    const double T = liczba("--tolerance", a["--tolerance"]);
+    if (!(T > 0.0)) {
+        odrzuc("--tolerance", a["--tolerance"], "is not above 0");
+    }
+    const Punkty p = punktySweepu(a, kNajdalszyPunktDokladnie);
+    const int n = iloscKrokowDokladnie("--max-steps", a["--max-steps"]);
+    const Forma f = forma(a["--form"]);
+    return {1 + p.ile, [p, T, n, f] { return potrzebne(p, T, n, f); }};
+}
+
+// The points as the sweep's; the step counts in the order given.
+Zadanie przygotujKrzywe(const Argumenty& a) {
+    const std::vector<int> kroki = listaKrokow(a["--steps"]);
+    const Punkty p = punktySweepu(a);
+    const Forma f = forma(a["--form"]);
+    return {1 + p.ile, [p, kroki, f] { return krzywe(p, kroki, f); }};
 }
 
 // Takes nothing: its point and step count are fixed.
@@ -279,6 +384,7 @@ Zadanie przygotujSume(const Argumenty& a) {
 }
 
 constexpr const char* kOpcjaKrokow = "the number of steps, 0 to 1000000 (default 4)";
+constexpr const char* kOpcjaFormy = "the sum: program (the default) or textbook";
 
 // Every command, in the order the help lists them.
 const std::vector<Polecenie>& polecenia() {
@@ -305,7 +411,7 @@ const std::vector<Polecenie>& polecenia() {
          "\n"
          "Refused: more than 10000000 points, more than 1000000000 lines of output in\n"
          "all, and an H too small to move a point (x + H == x).\n",
-         true,
+         kKroki,
          "  taylor-explore sweep                             exactly what taylor writes\n"
          "  taylor-explore sweep --from -3 --to 3 --by 0.7   9 points, -3 to 2.6\n"
          "  taylor-explore sweep --steps 12 --output twelve.txt\n",
@@ -314,11 +420,12 @@ const std::vector<Polecenie>& polecenia() {
          "the sum at one point, on one line",
          "X",
          "the point, a decimal number (negative too: value -0.5)",
-         {{"--steps", "N", kOpcjaKrokow, "4", false}},
+         {{"--steps", "N", kOpcjaKrokow, "4", false},
+          {"--form", "F", kOpcjaFormy, "program", false}},
          "Writes \"x n S exp(x)-S\": the point, the number of steps, the sum S and its\n"
          "error against the maths library's exp(x), each with 17 significant digits,\n"
          "so that each reads back to the very double.\n",
-         true,
+         kKrokiIFormy,
          "  taylor-explore value 0.5            0.5 4 1.6460937499999999 0.0026275...\n"
          "  taylor-explore value -1 --steps 30  the error down to rounding, -1.1e-16\n"
          "  taylor-explore value -.5\n",
@@ -329,17 +436,90 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          {{"--at", "X", "a point; repeat it for more (default -1, -0.5, 0.5 and 1)", "", true},
           {"--max-steps", "N", "the largest number of steps, 0 to 1000000 (default 20)", "20",
-           false}},
+           false},
+          {"--form", "F", kOpcjaFormy, "program", false}},
          "For each point, one line \"x n S exp(x)-S ulp\" for each number of steps n\n"
          "from 0 to N: the line of \"value\", then the error in units in the last place\n"
          "of exp(x), with 6 significant digits. A first line \"# x n S exp(x)-S ulp\"\n"
          "names the columns, and two blank lines part the points, so that gnuplot\n"
          "reaches each with \"index\". Refused: more than 1000000000 lines.\n",
-         true,
+         kKrokiIFormy,
          "  taylor-explore convergence                  the four default points\n"
          "  taylor-explore convergence --at 2 --max-steps 30 >table.txt\n"
          "  taylor-explore convergence --at -5 --at 5\n",
          przygotujZbieznosc},
+        {"anatomy",
+         "where the error comes from: truncation and rounding",
+         nullptr,
+         nullptr,
+         {{"--at", "X", "a point, -745 to 745; repeat it (default -1, -0.5, 0.5 and 1)", "", true},
+          {"--max-steps", "N", "the largest number of steps, 0 to 1000 (default 20)", "20", false},
+          {"--form", "F", kOpcjaFormy, "program", false}},
+         "For each point and each number of steps n from 0 to N, the error of the sum\n"
+         "split exactly into truncation and rounding, with a bound of each: one line\n"
+         "\"x n S exact error relative truncation rounding truncation_bound\n"
+         "rounding_bound largest\", after a first line \"# ...\" naming the columns.\n"
+         "exact is e^x; error e^x-S; relative (e^x-S)/e^x; truncation e^x-P and\n"
+         "rounding P-S, P being the same terms in exact arithmetic. The two bounds\n"
+         "hold rigorously; rounding_bound says underflow or overflow where a product\n"
+         "leaves double's normal range and no such bound holds. largest is the largest\n"
+         "exact term. Every number is the double nearest to the exact value, with 17\n"
+         "significant digits; the bounds are rounded up. Two blank lines part the\n"
+         "points.\n",
+         kKrokiIFormy,
+         "  taylor-explore anatomy --at -20 --max-steps 100\n"
+         "  taylor-explore anatomy --at 1 --max-steps 100 --form textbook\n",
+         przygotujAnatomie},
+        {"terms",
+         "the terms of the sum at one point, one by one",
+         "X",
+         "the point, a decimal number",
+         {{"--steps", "N", "the number of steps, 0 to 1000 (default 4)", "4", false},
+          {"--form", "F", kOpcjaFormy, "program", false}},
+         "A first line \"# i t S\", then for each term in the order the sum adds them\n"
+         "\"i t S\": its degree, the term, and the sum after it, with 17 significant\n"
+         "digits. For the program's sum the last term is the correction, of degree\n"
+         "n+1.\n",
+         kKrokiIFormy,
+         "  taylor-explore terms -20 --steps 60\n"
+         "  taylor-explore terms 1 --form textbook\n",
+         przygotujWyrazy},
+        {"needed",
+         "the fewest steps that reach a relative error",
+         nullptr,
+         nullptr,
+         {{"--tolerance", "T", "the relative error |e^x-S|/e^x allowed, above 0", nullptr, false},
+          {"--from", "A", "the first point, -745 to 745 (default -1)", "-1", false},
+          {"--to", "B", "the last point, A to 745 (default 1)", "1", false},
+          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--max-steps", "N", "the most steps tried, 0 to 1000 (default 1000)", "1000", false},
+          {"--form", "F", kOpcjaFormy, "program", false}},
+         "A first line \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
+         "exact relative error |e^x-S|/e^x is at most T (the double T reads as), or\n"
+         "\"x none\" where no step count up to N reaches it. The points are those of\n"
+         "sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n",
+         kKrokiIFormy,
+         "  taylor-explore needed --tolerance 1e-12 --from -30 --to 30 --by 0.05\n"
+         "  taylor-explore needed --tolerance 1e-15 --form textbook\n",
+         przygotujPotrzebne},
+        {"curves",
+         "the sums for several step counts beside exp(x)",
+         nullptr,
+         nullptr,
+         {{"--steps", "N,N,...", "step counts with commas, each 0 to 1000000 (default 1,2,4,8)",
+           "1,2,4,8", false},
+          {"--from", "A", "the first point (default -1)", "-1", false},
+          {"--to", "B", "the last point, A or above (default 1)", "1", false},
+          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--form", "F", kOpcjaFormy, "program", false}},
+         "A first line \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
+         "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"
+         "given, with 17 significant digits: a picture of the partial sums. The points\n"
+         "are those of sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n",
+         kKrokiIFormy,
+         "  taylor-explore curves --steps 1,2,4,8 --from -4 --to 4 --by 0.05\n"
+         "  taylor-explore curves --steps 2,4 --form textbook\n",
+         przygotujKrzywe},
         {"float-trace",
          "the 14-step single-precision run at 0.785, traced",
          nullptr,
@@ -350,7 +530,7 @@ const std::vector<Polecenie>& polecenia() {
          "expansion point 0, not x), then for each of the steps 1 to 13 the sum so far\n"
          "(\"wynik\") and i! (\"silnia\"): \"Krok: 1, wynik: 1.785, silnia: 1\", and so on\n"
          "up to 2.19241, e^0.785 in float's 6 digits.\n",
-         false,
+         nullptr,
          "  taylor-explore float-trace\n",
          przygotujSlad},
         {"float-sum",
@@ -363,7 +543,7 @@ const std::vector<Polecenie>& polecenia() {
          "underscores, \"Wynik dla: X wynosi: S\" (the result for X is S) and\n"
          "\"Maksymalna ilosc krokow: 13\" (the last step's index). From |X| = 5300 or\n"
          "so a term is above the largest float, and S is inf or nan.\n",
-         false,
+         nullptr,
          "  taylor-explore float-sum 1     e in float's 6 digits, 2.71828\n"
          "  taylor-explore float-sum -3    0.0497414, 14 terms short of e^-3, 0.0497871\n",
          przygotujSume},
@@ -398,8 +578,9 @@ std::string uzycie(const Polecenie& p) {
         czesci.emplace_back(p.pozycyjny);
     }
     for (const Opcja& o : p.opcje) {
-        czesci.push_back(std::string("[") + o.nazwa + " " + o.wartosc + "]" +
-                         (o.wiele ? "..." : ""));
+        const std::string czesc = std::string(o.nazwa) + " " + o.wartosc;
+        czesci.push_back(o.domyslna == nullptr ? czesc
+                                               : "[" + czesc + "]" + (o.wiele ? "..." : ""));
     }
     std::string t = poczatek;
     std::size_t dlugosc = t.size();
@@ -427,8 +608,8 @@ std::string pomocPolecenia(const Polecenie& p) {
         t += wiersz(std::string(o.nazwa) + " " + o.wartosc, o.opis);
     }
     t += wiersz("-h, --help", "print this help and exit") + "\n";
-    if (p.kroki) {
-        t += std::string(kKroki) + "\n";
+    if (p.kroki != nullptr) {
+        t += std::string(p.kroki) + "\n";
     }
     if (p.pozycyjny != nullptr || !p.opcje.empty()) {
         t += std::string(kLiczby) + "\n";
@@ -451,7 +632,8 @@ std::string pomocOgolna() {
     }
     t += "\n";
     t += kKroki;
-    t += "\n";
+    t += "The commands with a form option can take the textbook form instead, the\n"
+         "partial sum of degree n: the terms of degree 0 to n.\n\n";
     t += kLiczby;
     t += "\n"
          "Examples:\n"
@@ -494,7 +676,7 @@ bool jestOpcja(const Polecenie& p, const std::string& slowo) {
 }
 
 // A text for standard output.
-Odczyt tekst(std::string t, const char* coTo) {
+Odczyt doWypisania(std::string t, const char* coTo) {
     Odczyt o;
     o.rodzaj = Odczyt::Rodzaj::Tekst;
     o.tekst = std::move(t);
@@ -511,7 +693,7 @@ Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string slowo = argv[i];
         if (!poOpcjach && (slowo == "-h" || slowo == "--help")) {
-            return tekst(pomocPolecenia(p), "the help");
+            return doWypisania(pomocPolecenia(p), "the help");
         }
         if (!poOpcjach && slowo == "--") {
             poOpcjach = true;
@@ -549,6 +731,11 @@ Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
     if (p.pozycyjny != nullptr && !a.maPozycyjny) {
         throw BladArgumentu{std::string(p.pozycyjny) + " is missing"};
     }
+    for (const Opcja& o : p.opcje) {
+        if (o.domyslna == nullptr && a.wartosci.count(o.nazwa) == 0) {
+            throw BladArgumentu{std::string(o.nazwa) + " is required"};
+        }
+    }
 
     Zadanie z = p.przygotuj(a);
     if (z.linie > kNajwiecejLinii) {
@@ -576,8 +763,8 @@ Odczyt przeczytaj(int argc, const char* const* argv) {
                 throw BladArgumentu{"unexpected argument " + cytat(argv[2]) + " after " + pierwszy};
             }
             return pierwszy == "--version"
-                       ? tekst(std::string(kProgram) + " " TAYLOR_VERSION "\n", "the version")
-                       : tekst(pomocOgolna(), "the help");
+                       ? doWypisania(std::string(kProgram) + " " TAYLOR_VERSION "\n", "the version")
+                       : doWypisania(pomocOgolna(), "the help");
         }
         // "-5" is a value, as everywhere, so not a command either.
         if (pierwszy.rfind("--", 0) == 0) {
