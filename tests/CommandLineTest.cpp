@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         Granica{{"curves", "--from", "0", "--to", "9999999", "--by", "1"}, 10000001, nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "-0.99999999991", "--by",
                  "1e-11"},
-                10,
+                1 + 10,
                 nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--to", "745.1"},
                 0,
