@@ -9,21 +9,21 @@ NF == 0 { gap = rows > 0; next }
 {
     fields_count(11, "the 11 columns x n S exact error relative truncation rounding truncation_bound rounding_bound largest")
     unbounded = 0
-    number_field(3, "S")
-    number_field(4, "exact")
-    number_field(6, "relative")
-    number_field(11, "largest")
+    number_field(3)
+    number_field(4)
+    number_field(6)
+    number_field(11)
     unbounded = 0
-    number_field(1, "x")
+    number_field(1)
     if ($2 !~ step_count)
         complain(sprintf("line %d: field 2, \"%s\", is not a step count", NR, $2))
-    number_field(5, "error")
-    number_field(7, "truncation")
-    number_field(8, "rounding")
-    number_field(9, "truncation_bound")
+    number_field(5)
+    number_field(7)
+    number_field(8)
+    number_field(9)
     held = 1
     if ($10 == "underflow" || $10 == "overflow") held = 0
-    else number_field(10, "rounding_bound")
+    else number_field(10)
     if (rows == 0 || gap) named = 0
     gap = 0
     rows++

@@ -8,16 +8,16 @@ NF == 0 { gap = rows > 0; next }
 {
     if (NF != 5) fields_count(4, "x, n, the sum, the error and the error in ulps")
     unbounded = 0
-    if (NF == 5) number_field(5, "the error in ulps")
+    if (NF == 5) number_field(5)
     else if (measure == "ulps")
         complain(sprintf("line %d holds no error in ulps (field 5), which --ulps draws", NR))
     # An error in ulps may overflow where the error itself is finite.
     if (measure != "ulps") unbounded = 0
-    number_field(1, "x")
+    number_field(1)
     if ($2 !~ step_count)
         complain(sprintf("line %d: field 2, \"%s\", is not a step count", NR, $2))
-    number_field(3, "the sum")
-    number_field(4, "the error")
+    number_field(3)
+    number_field(4)
     if (rows == 0 || gap) { blocks_seen++; named = 0 }
     gap = 0
     rows++

@@ -6,7 +6,7 @@ NF == 0 { next }
 {
     fields_count(2, "x and a step count (or none)")
     unbounded = 0
-    number_field(1, "x")
+    number_field(1)
     if (unbounded) { dropped++; next }
     if ($2 == "none") { printf "%.17g 0 0\n", $1; unreached++ }
     else if ($2 ~ step_count) {

@@ -6,10 +6,10 @@ blank { complain(sprintf("line %d is blank, but more records follow it", blank))
 {
     fields_count(4, "the four numbers x, approximation, x, error")
     unbounded = 0
-    number_field(1, "x")
-    number_field(2, "the approximation")
-    number_field(3, "x again")
-    number_field(4, "the error")
+    number_field(1)
+    number_field(2)
+    number_field(3)
+    number_field(4)
     if (!unbounded && $1 + 0 != $3 + 0) {
         if ($2 ~ step_count)
             refuse_kind("convergence", "a table of taylor-explore convergence or value (x, n, S, error)")

@@ -64,12 +64,12 @@ function finite(value) {
     return sprintf("%g", value) !~ /n/
 }
 
-# Field I of the row is a number or one of inf, -inf, nan; NAME says what it
-# is in a message. Sets `unbounded` when it is not finite.
-function number_field(i, name) {
+# Field I of the row is a number or one of inf, -inf, nan; sets `unbounded`
+# when it is not finite.
+function number_field(i) {
     if (is_decimal($i)) return
     if (is_not_finite($i)) { unbounded = 1; return }
-    complain(sprintf("line %d: field %d (%s), \"%s\", is not a number", NR, i, name, $i))
+    complain(sprintf("line %d: field %d, \"%s\", is not a number", NR, i, $i))
 }
 
 # fields_count(WANTED, WHAT): the row holds WANTED fields; a row of another
