@@ -15,8 +15,7 @@ NF == 0 { gap = rows > 0; next }
     number_field(11)
     unbounded = 0
     number_field(1)
-    if ($2 !~ step_count)
-        complain(sprintf("line %d: field 2, \"%s\", is not a step count", NR, $2))
+    step_field()
     number_field(5)
     number_field(7)
     number_field(8)

@@ -14,8 +14,7 @@ NF == 0 { gap = rows > 0; next }
     # An error in ulps may overflow where the error itself is finite.
     if (measure != "ulps") unbounded = 0
     number_field(1)
-    if ($2 !~ step_count)
-        complain(sprintf("line %d: field 2, \"%s\", is not a step count", NR, $2))
+    step_field()
     number_field(3)
     number_field(4)
     if (rows == 0 || gap) { blocks_seen++; named = 0 }

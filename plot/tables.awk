@@ -72,13 +72,28 @@ function number_field(i) {
     complain(sprintf("line %d: field %d, \"%s\", is not a number", NR, i, $i))
 }
 
+# A row of a results file of taylor: x, the approximation, x again, the error.
+function sweep_like() {
+    return own != "sweep" && NF == 4 && $1 == $3 && $2 !~ step_count && is_decimal($1)
+}
+
+function refuse_sweep() {
+    refuse_kind("sweep", "a results file of taylor (x, approximation, x, error)")
+}
+
 # fields_count(WANTED, WHAT): the row holds WANTED fields; a row of another
 # command's table is named as such.
 function fields_count(wanted, what) {
     if (NF == wanted) return
-    if (own != "sweep" && NF == 4 && $1 == $3 && $2 !~ step_count && is_decimal($1))
-        refuse_kind("sweep", "a results file of taylor (x, approximation, x, error)")
+    if (sweep_like()) refuse_sweep()
     complain(sprintf("line %d holds %d fields, not %s", NR, NF, what))
+}
+
+# step_field(): field 2 is a step count.
+function step_field() {
+    if ($2 ~ step_count) return
+    if (sweep_like()) refuse_sweep()
+    complain(sprintf("line %d: field 2, \"%s\", is not a step count", NR, $2))
 }
 
 { sub(/\r$/, "") }
