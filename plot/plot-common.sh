@@ -1,7 +1,8 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154,SC2034
 # What every plot command shares: its call, its checks, its scratch folder
 # and children, and the drawing by gnuplot. The command sets `usage`,
-# `options_help` and `help_text` and sources this file after setting `lib`.
+# `options_help` and `help_text` and sources this file after setting `lib`
+# (so the checker is told that they and what they set are used elsewhere).
 #
 # No name a user gives reaches gnuplot, and no byte of a data file reaches it
 # as code: gnuplot runs in a private scratch folder beside the picture and

@@ -47,8 +47,9 @@ expect() {
     grep -E -q -- "$pattern" "$said" || fail "'$(cat -- "$said")' does not match '$pattern'"
     if [ "$status" -eq 0 ]; then
         if [ -n "${note:-}" ]; then
-            [ "$(wc -l <"$logs/stderr")" -eq 1 ] && grep -E -q -- "$note" "$logs/stderr" ||
+            if [ "$(wc -l <"$logs/stderr")" -ne 1 ] || ! grep -E -q -- "$note" "$logs/stderr"; then
                 fail "the note '$(cat -- "$logs/stderr")' does not match '$note'"
+            fi
         else
             [ ! -s "$logs/stderr" ] || fail "unexpected words on standard error: $(cat -- "$logs/stderr")"
         fi
@@ -444,6 +445,7 @@ full-disk)
     needs_gnuplot
     unshare -m true 2>/dev/null || { echo "cannot mount a filesystem here"; exit 77; }
     mkdir small && cp -- "$golden" small/filemoje.txt && echo old >small/sweep.png
+    # shellcheck disable=SC2016 # expanded by the shell inside the namespace
     unshare -m bash -c 'mount -t tmpfs -o size=24k tmpfs small 2>/dev/null || exit 77
         cp -- "$1" small/filemoje.txt && echo old >small/sweep.png
         bash "$2" small/filemoje.txt >"$3/stdout" 2>"$3/stderr"
@@ -488,8 +490,10 @@ handed-to-gnuplot)
     [ "$(cat "$recorded/data")" = "$(printf '%s\n' "-0.001 0.32500000000000001 -0.001 428.79399999999998" "1 2.6749999999999998 1 0.5")" ] ||
         fail "gnuplot got the data: $(cat "$recorded/data")"
     [ "$(dirname -- "$(cat "$recorded/cwd")")" = "$work/pics" ] || fail "gnuplot ran in $(cat "$recorded/cwd")"
-    [ "$(head -n 2 "$recorded/argv")" = "$(printf -- '-d\nsettings.gp')" ] &&
-        [ "$(wc -l <"$recorded/argv")" -eq 3 ] || fail "gnuplot was called with: $(cat "$recorded/argv")"
+    if [ "$(head -n 2 "$recorded/argv")" != "$(printf -- '-d\nsettings.gp')" ] ||
+        [ "$(wc -l <"$recorded/argv")" -ne 3 ]; then
+        fail "gnuplot was called with: $(cat "$recorded/argv")"
+    fi
     ! grep -q "it's\|pics" "$recorded/settings.gp" || fail "a name reached gnuplot: $(cat "$recorded/settings.gp")"
     echo "as expected: only checked numbers and fixed names reached gnuplot"
     ;;
@@ -580,8 +584,8 @@ curves-picture)
     expect 0 "^$V: wrote curves.png$" "./curves.png ./curves.txt" bash "$curves"
     is_png curves.png 900 900
     [ "$(head -n 1 "$recorded/data")" = '"x" "exp(x)" "1 step" "2 steps"' ] || fail "names: $(head -n 1 "$recorded/data")"
-    grep -qx 'sums = 2' "$recorded/settings.gp" && grep -qx 'zeros = 2' "$recorded/settings.gp" ||
-        fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx 'sums = 2' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx 'zeros = 2' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
     sed 1d curves.txt >bare.txt
     expect 1 "^$V: bare.txt: line 1: a curves table begins with its # line" \
         "./bare.txt ./curves.png ./curves.txt" bash "$curves" bare.txt
@@ -593,8 +597,8 @@ anatomy-picture)
     note="^$A: left out 1 row holding inf or nan$" expect 0 "^$A: wrote anatomy.png$" \
         "./anatomy.png ./anatomy.txt" bash "$anatomy"
     is_png anatomy.png 1200 450
-    grep -qx 'blocks = 2' "$recorded/settings.gp" && grep -qx 'broken = 1' "$recorded/settings.gp" ||
-        fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx 'blocks = 2' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx 'broken = 1' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
     grep -qx '0 745 745 0 1 0 0' "$recorded/data" || fail "the row without a bound: $(cat "$recorded/data")"
     # One point, one panel.
     anatomy_table | sed '/^$/,$d' >one.txt
