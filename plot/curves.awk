@@ -18,9 +18,7 @@ NF == 0 { next }
     }
     fields_count(sums + 2, sprintf("x, exp(x) and the %d sums that the # line names", sums))
     unbounded = 0
-    number_field(1)
-    number_field(2)
-    for (k = 1; k <= sums; k++) number_field(k + 2)
+    if (!plain_numbers()) for (k = 1; k <= NF; k++) number_field(k)
     if (unbounded) { dropped++; next }
     line = sprintf("%.17g %.17g", $1, $2)
     for (k = 3; k <= NF; k++) {

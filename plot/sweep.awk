@@ -6,17 +6,15 @@ blank { complain(sprintf("line %d is blank, but more records follow it", blank))
 {
     fields_count(4, "the four numbers x, approximation, x, error")
     unbounded = 0
-    number_field(1)
-    number_field(2)
-    number_field(3)
-    number_field(4)
+    if (!plain_numbers()) for (i = 1; i <= 4; i++) number_field(i)
     if (!unbounded && $1 + 0 != $3 + 0) {
         if ($2 ~ step_count)
             refuse_kind("convergence", "a table of taylor-explore convergence or value (x, n, S, error)")
         complain(sprintf("line %d: x (field 1) and x again (field 3) differ", NR))
     }
     if (unbounded) { dropped++; next }
-    printf "%.17g %.17g %.17g %.17g\n", $1, $2, $3, $4
+    # Every field is a number gnuplot reads as awk does.
+    print $1, $2, $3, $4
     magnitude = $4 < 0 ? -$4 : $4
     if (magnitude > 0 && (!smallest || magnitude < smallest)) smallest = magnitude
     if (!records++) from = $1

@@ -8,7 +8,8 @@
 # A failure prints one message to standard error and ends with status 1;
 # every command's END must begin with `if (failed) exit 1`.
 BEGIN {
-    decimal = "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$"
+    number = "[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?"
+    decimal = "^" number "$"
     not_finite = "^[-+]?(inf|infinity|nan)$"
     step_count = "^[0-9]+$"
     drawer["sweep"] = "sweep"
@@ -62,6 +63,18 @@ function is_not_finite(text) {
 # mawk compares NaN equal to anything; its text never lies.
 function finite(value) {
     return sprintf("%g", value) !~ /n/
+}
+
+# The row holds only finite decimal numbers, which most rows of most tables
+# do: one match of the whole line instead of a check a field. Only an
+# exponent of three digits can leave the double range.
+function plain_numbers() {
+    if (!(NF in plain)) {
+        plain[NF] = "^[ \t]*" number
+        for (k = 2; k <= NF; k++) plain[NF] = plain[NF] "[ \t]+" number
+        plain[NF] = plain[NF] "[ \t]*$"
+    }
+    return $0 ~ plain[NF] && $0 !~ /[eE][-+]?[0-9][0-9][0-9]/
 }
 
 # Field I of the row is a number or one of inf, -inf, nan; sets `unbounded`

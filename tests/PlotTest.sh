@@ -487,7 +487,7 @@ handed-to-gnuplot)
     printf '%s\r\n' "-1e-3 0.325 -0.001 4.28794e2" "+1 2.675 1 .5" >"it's.txt"
     mkdir pics
     bash "$sweep" "it's.txt" pics/s.png >/dev/null 2>&1
-    [ "$(cat "$recorded/data")" = "$(printf '%s\n' "-0.001 0.32500000000000001 -0.001 428.79399999999998" "1 2.6749999999999998 1 0.5")" ] ||
+    [ "$(cat "$recorded/data")" = "$(printf '%s\n' "-1e-3 0.325 -0.001 4.28794e2" "+1 2.675 1 .5")" ] ||
         fail "gnuplot got the data: $(cat "$recorded/data")"
     [ "$(dirname -- "$(cat "$recorded/cwd")")" = "$work/pics" ] || fail "gnuplot ran in $(cat "$recorded/cwd")"
     if [ "$(head -n 2 "$recorded/argv")" != "$(printf -- '-d\nsettings.gp')" ] ||
