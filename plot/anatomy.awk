@@ -28,7 +28,7 @@ NF == 0 { gap = rows > 0; next }
     rows++
     if (unbounded) { dropped++; next }
     if (!named) {
-        printf "%s\"x = %s\"\n", (blocks ? "\n\n" : ""), $1
+        printf "%s\"x = %.10g\"\n", (blocks ? "\n\n" : ""), $1
         named = 1
         blocks++
     }

@@ -30,7 +30,7 @@ NF == 0 { gap = rows > 0; next }
     if (value < 0) value = -value
     if (!finite(value)) { dropped++; next }
     if (!named) {
-        printf "%s\"x = %s\"\n", (blocks ? "\n\n" : ""), $1
+        printf "%s\"x = %.10g\"\n", (blocks ? "\n\n" : ""), $1
         named = 1
         blocks++
     }

@@ -29,8 +29,8 @@ NF == 0 { next }
         else if (finite(error) && (!smallest || error < smallest)) smallest = error
     }
     print line
-    if (!points++) from = $1
-    to = $1
+    if (!points++) from = sprintf("%.10g", $1)
+    to = sprintf("%.10g", $1)
 }
 END {
     if (failed) exit 1

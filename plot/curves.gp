@@ -10,6 +10,7 @@ if (!exists("zeros")) zeros = 0
 set multiplot layout 2,1 title title_text noenhanced font "Sans,13"
 set grid
 set xlabel "x"
+set autoscale xfix
 set key top left box opaque
 # The sums far from 0 leave e^x by orders of magnitude; the axis follows
 # e^x and lets them leave the picture.

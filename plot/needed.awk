@@ -14,8 +14,8 @@ NF == 0 { next }
         if ($2 + 0 > most) most = $2 + 0
         reached++
     } else complain(sprintf("line %d: field 2, \"%s\", is neither a step count nor none", NR, $2))
-    if (!points++) from = $1
-    to = $1
+    if (!points++) from = sprintf("%.10g", $1)
+    to = sprintf("%.10g", $1)
 }
 END {
     if (failed) exit 1

@@ -10,6 +10,7 @@ stats 'floor' using 1 nooutput
 ceiling = STATS_min
 set title title_text noenhanced font "Sans,13"
 set xlabel "x"
+set autoscale xfix
 set ylabel "steps n"
 set yrange [0:*]
 set grid

@@ -17,8 +17,8 @@ blank { complain(sprintf("line %d is blank, but more records follow it", blank))
     print $1, $2, $3, $4
     magnitude = $4 < 0 ? -$4 : $4
     if (magnitude > 0 && (!smallest || magnitude < smallest)) smallest = magnitude
-    if (!records++) from = $1
-    to = $1
+    if (!records++) from = sprintf("%.10g", $1)
+    to = sprintf("%.10g", $1)
 }
 END {
     if (failed) exit 1
