@@ -296,7 +296,7 @@ draw() {
         fail "gnuplot wrote no whole picture (a full disk?); $(shown "$2") is left as it was${log:+: $log}"
     # The picture has the mode gnuplot gave it, from the umask.
     mv -f -T -- "$scratch/picture.$format" "$2" || fail "cannot write $(shown "$2")"
-    echo "$program: wrote $2"
+    echo "$program: wrote $(shown "$2")"
 }
 
 # parse_call "$@": sets `table` and `picture` from the call, as the

@@ -149,13 +149,14 @@ table() {
     printf '%s\n' "0.5 0 0.5 1.1487212707001282 5.17e+15" "0.5 1 1.125 0.52372127070012819 2.36e+15"
 }
 # A convergence table at 0, where the error is exactly 0 from one step on,
-# and at -745, where the ulps overflow and the sums grow past the double
-# range.
+# at -745, where the ulps overflow and the sums grow past the double range,
+# and at 1e-300, a point written as the explorer writes it.
 zeros_table() {
     printf '# x n S exp(x)-S ulp\n'
     printf '%s\n' "0 0 0 1 4.5036e+15" "0 1 1 0 0" "0 2 1 0 0"
     printf '\n\n'
     printf '%s\n' "-745 0 -745 745 inf" "-745 1 277513.5 -277513.5 -inf" "-745 2 inf -inf -inf"
+    printf '\n\n%s\n' "1e-300 0 1e-300 1 4.5036e+15"
 }
 # An anatomy table of two points, the second with a bound that does not
 # hold, a zero rounding and a row past the double range.
@@ -508,8 +509,10 @@ many-points)
     echo "as expected: 9000 points as data"
     ;;
 no-line-ends)
-    # 8 MB without a line end is refused at its first kilobyte.
-    head -c 8000000 /dev/zero >z.bin
+    # A file without a line end is refused at its first kilobyte: 100 GB
+    # (sparse) where the filesystem can hold it, which reading as a line
+    # would never finish.
+    truncate -s 100G z.bin 2>/dev/null || head -c 8000000 /dev/zero >z.bin
     expect 1 "^$S: z.bin: line 1 is longer than 1000 bytes" "./z.bin" bash "$sweep" z.bin
     printf '%s\n' "$record" >long.txt && printf '%01000d\n' 0 >>long.txt
     expect 1 "^$S: long.txt: line 2 holds 1 fields" "./long.txt ./z.bin" bash "$sweep" long.txt
@@ -567,6 +570,7 @@ convergence-zeros)
         "./convergence.png ./convergence.txt" bash "$convergence"
     grep -qx 'zeros = 2' "$recorded/settings.gp" || fail "not two zeros: $(cat "$recorded/settings.gp")"
     grep -qx '1 0' "$recorded/data" || fail "the zeros were dropped: $(cat "$recorded/data")"
+    grep -qx '"x = 1e-300"' "$recorded/data" || fail "1e-300 is not named: $(cat "$recorded/data")"
     [ "$(cat "$recorded/floor")" = 0.10000000000000001 ] || fail "the zeros are drawn at $(cat "$recorded/floor")"
     note="^$C: left out 3 rows holding inf or nan$" expect 0 "wrote convergence.png$" \
         "./convergence.png ./convergence.txt" bash "$convergence" --ulps
