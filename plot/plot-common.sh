@@ -49,7 +49,7 @@ usage_error() {
 
 print_help() {
     printf 'usage: %s %s\n\n%s\n\nOptions:\n%s\n  --help        this text\n' \
-        "$command_name" "$usage" "$help_text" "$options_help" ||
+        "$command_name" "$usage" "$help_text" "$options_help" 2>/dev/null ||
         fail "cannot write the help"
     exit 0
 }
@@ -194,13 +194,15 @@ check_rows() {
     children=()
     local name
     name=$(shown "$table")
-    if [ -s "$scratch/read" ]; then
-        fail "$name: cannot be read: $(tr '\n' ' ' <"$scratch/read" | head -c 500)"
-    fi
+    # A refusal comes first: the reader may have failed only because awk
+    # stopped reading.
     if [ "$status" -ne 0 ] || [ -s "$scratch/problem" ]; then
         local problem
         problem=$(tr '\n' ' ' <"$scratch/problem" | head -c 500)
         fail "$name: ${problem:-cannot be checked (awk ended with status $status)}"
+    fi
+    if [ -s "$scratch/read" ]; then
+        fail "$name: cannot be read: $(tr '\n' ' ' <"$scratch/read" | head -c 500)"
     fi
 }
 

@@ -7,7 +7,7 @@ set -u
 unset CDPATH
 # In the source tree the helpers are beside the command; installed, they
 # are in share/taylor beside bin/.
-here=$(cd -- "$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")" && pwd) || exit 2
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
 lib=$here
 [ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
 # shellcheck source=plot-common.sh

@@ -65,6 +65,17 @@ needs_gnuplot() {
     [ -n "$real_gnuplot" ] || { echo "gnuplot is not installed"; exit 77; }
 }
 
+# A fake child that waits, far longer than a case may take, to be ended by
+# a signal; its pid and, when it is ended, the word "ended" go to $recorded.
+cat >"$fakes/wait-to-be-ended" <<WAIT
+#!/usr/bin/env bash
+trap 'kill \$! 2>/dev/null; echo ended >"$recorded/ended"; exit 143' TERM INT HUP
+sleep 300 &
+echo \$\$ >"$recorded/pid"
+wait
+WAIT
+chmod +x "$fakes/wait-to-be-ended"
+
 # fake_gnuplot MODE: a gnuplot on PATH that records its arguments, its
 # folder and the files it is given into $recorded, then as MODE says: runs
 # the real gnuplot (real), draws nothing (nothing), writes a picture cut
@@ -80,7 +91,7 @@ case $1 in
     real) exec "$real_gnuplot" "\$@" ;;
     nothing) exit 0 ;;
     cut) printf '\211PNG\r\n\032\n\0\0\0\rIHDR' >picture.png; exit 0 ;;
-    wait) echo \$\$ >"$recorded/pid"; exec sleep 30 ;;
+    wait) exec "$fakes/wait-to-be-ended" ;;
 esac
 FAKE
     chmod +x "$fakes/gnuplot"
@@ -138,6 +149,8 @@ signalled() {
         kill "$child"
         fail "the child $child outlived the command"
     fi
+    [ -s "$recorded/ended" ] || fail "the child was not ended by a signal"
+    rm -f -- "$recorded/pid" "$recorded/ended"
 }
 
 record="-1 0.325 -1 0.0428794"
@@ -415,16 +428,9 @@ signals)
     cp -- "$golden" filemoje.txt
     fake_gnuplot wait
     signalled TERM 143 bash "$sweep"
-    rm -f -- "$recorded/pid"
     table >convergence.txt
     signalled INT 130 bash "$convergence" convergence.txt never.png
-    cat >"$fakes/awk" <<FAKE
-#!/usr/bin/env bash
-echo \$\$ >"$recorded/pid"
-exec sleep 30
-FAKE
-    chmod +x "$fakes/awk"
-    rm -f -- "$recorded/pid"
+    ln -s "$fakes/wait-to-be-ended" "$fakes/awk"
     signalled HUP 129 bash "$sweep"
     have=$(find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
     [ "$have" = "./convergence.txt ./filemoje.txt " ] || fail "the folder holds '$have'"
@@ -641,6 +647,9 @@ convergence-picture-is-a-folder)
     ;;
 missing)
     expect 1 "^$S: filemoje.txt: no such file$" "" bash "$sweep"
+    # A name with a terminal escape is shown escaped, on one line.
+    expect 1 "^$S: [\$]'a[\\]E[]]0;T[\\]a[.]txt': no such file$" "" bash "$sweep" $'a\e]0;T\a.txt'
+    ! grep -q $'\e' "$logs/stderr" || fail "the escape reached the terminal"
     ;;
 results-is-a-folder)
     mkdir filemoje.txt
