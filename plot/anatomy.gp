@@ -13,6 +13,8 @@ if (!exists("zeros")) zeros = 0
 if (!exists("broken")) broken = 0
 stats 'floor' using 1 nooutput
 zero_floor = STATS_min
+# Below the normal doubles gnuplot's own choice of the axis's end fails.
+if (zero_floor < 1e-290) { set yrange [zero_floor:*] }
 set multiplot layout rows, columns title title_text noenhanced font "Sans,13"
 set xlabel "steps n"
 set ylabel "magnitude"

@@ -3,8 +3,8 @@
 # marked at the bottom.
 # Run after a terminal and output are set; reads `data` (`blocks` blocks
 # two blank lines apart, each a line naming the point, then rows "n
-# magnitude"), the file 'floor' (the height of the zero marks) where
-# `zeros` is above 0, and, where defined, `title_text` and `axis_text`.
+# magnitude"), the file 'floor' (the height of the zero marks, below every
+# magnitude), and, where defined, `title_text` and `axis_text`.
 if (!exists("title_text")) title_text = "Error of the Taylor series of exp(x) with n steps"
 if (!exists("axis_text")) axis_text = "|exp(x) - S|"
 if (!exists("zeros")) zeros = 0
@@ -15,9 +15,11 @@ set logscale y
 set format y "10^{%T}"
 set grid
 set key top right box opaque title "point"
+stats 'floor' using 1 nooutput
+zero_floor = STATS_min
+# Below the normal doubles gnuplot's own choice of the axis's end fails.
+if (zero_floor < 1e-290) { set yrange [zero_floor:*] }
 if (zeros > 0) {
-    stats 'floor' using 1 nooutput
-    zero_floor = STATS_min
     plot for [i = 1:blocks] data index (i - 1) using 1:($2 > 0 ? $2 : NaN) \
             with linespoints pointtype 7 pointsize 0.8 linewidth 2 linecolor i title columnheader(1), \
          for [i = 1:blocks] data index (i - 1) using 1:($2 == 0 ? zero_floor : NaN) \

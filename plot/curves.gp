@@ -3,7 +3,7 @@
 # logarithmic axis, exact zeros marked at the bottom.
 # Run after a terminal and output are set; reads `data` (a line naming the
 # columns, then rows "x exp(x) S_1 ... S_k", k being `sums`), the file
-# 'floor' (the height of the zero marks) where `zeros` is above 0, and,
+# 'floor' (the height of the zero marks, below every error), and,
 # where defined, `title_text`.
 if (!exists("title_text")) title_text = "Partial sums of the Taylor series of exp(x)"
 if (!exists("zeros")) zeros = 0
@@ -30,9 +30,11 @@ set ylabel "|exp(x) - S|"
 set logscale y
 set format y "10^{%T}"
 set key bottom right box opaque
+stats 'floor' using 1 nooutput
+zero_floor = STATS_min
+# Below the normal doubles gnuplot's own choice of the axis's end fails.
+if (zero_floor < 1e-290) { set yrange [zero_floor:*] }
 if (zeros > 0) {
-    stats 'floor' using 1 nooutput
-    zero_floor = STATS_min
     plot for [i = 1:sums] data using 1:(abs($2 - column(2 + i)) > 0 ? abs($2 - column(2 + i)) : NaN) \
             with lines linewidth 2 linecolor i title columnheader(2 + i), \
          for [i = 1:sums] data using 1:($2 == column(2 + i) ? zero_floor : NaN) \

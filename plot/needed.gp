@@ -14,7 +14,7 @@ set autoscale xfix
 set ylabel "steps n"
 set yrange [0:*]
 set grid
-set key top center box opaque
+set key bottom right box opaque
 plot data using 1:($3 != 0 ? $2 : NaN) with linespoints pointtype 7 pointsize 0.6 linewidth 2 \
         title "smallest n that reaches the tolerance", \
      data using 1:($3 != 0 ? NaN : ceiling) with points pointtype 2 pointsize 1.2 linewidth 2 \

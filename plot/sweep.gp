@@ -19,6 +19,8 @@ set title "Error of the approximation"
 if (log_scale) {
     stats 'floor' using 1 nooutput
     zero_floor = STATS_min
+    # Below the normal doubles gnuplot's own choice of the axis's end fails.
+    if (zero_floor < 1e-290) { set yrange [zero_floor:*] }
     set ylabel "|exp(x) - approximation|"
     set logscale y
     set key top center

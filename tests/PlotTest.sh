@@ -614,6 +614,13 @@ anatomy-picture)
     anatomy_table | sed '/^$/,$d' >one.txt
     expect 0 "wrote one.png$" "./anatomy.png ./anatomy.txt ./one.png ./one.txt" bash "$anatomy" one.txt one.png
     is_png one.png 900 600
+    # Magnitudes down to the smallest subnormal, where gnuplot's own end of
+    # a logarithmic axis fails.
+    printf '%s\n' "1e-300 1 1 1 1e-300 1e-300 1e-300 0 1.0000000000000002e-300 underflow 1" \
+        "1e-300 2 1 1 1e-300 1e-300 0 1e-300 4.9406564584124654e-324 underflow 1" >tiny.txt
+    expect 0 "wrote tiny.svg$" "./anatomy.png ./anatomy.txt ./one.png ./one.txt ./tiny.svg ./tiny.txt" \
+        bash "$anatomy" tiny.txt tiny.svg
+    rm -- tiny.svg tiny.txt
     printf '# x n S exact error relative truncation rounding truncation_bound rounding_bound largest\n1 0 1 2 1 0.5 1 0 1 bogus 1\n' >bad.txt
     expect 1 "^$A: bad.txt: line 2: field 10, \"bogus\", is not a number$" \
         "./anatomy.png ./anatomy.txt ./bad.txt ./one.png ./one.txt" bash "$anatomy" bad.txt
