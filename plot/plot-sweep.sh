@@ -19,8 +19,9 @@ the approximation, x again, the error exp(x) minus the approximation) as a
 picture: the approximation beside e^x over x, and below it the error.
 RESULTS defaults to filemoje.txt, PICTURE to sweep.png beside RESULTS; the
 picture's extension chooses its format: $picture_formats. Rows holding inf
-or nan are left out and counted; any other line that is not four numbers
-(blank lines may only end the file) is refused, and nothing is drawn.
+or nan are left out and counted, and lines beginning with # are comments;
+any other line that is not four numbers with x twice alike is refused
+(blank lines may only end the file), and nothing is drawn.
 Status 0 when the picture is drawn, 1 on a bad file or a failure, 2 on a
 wrong call or without gnuplot."
 options_help="  --steps N     the step count the file was made with, for the title
