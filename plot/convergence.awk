@@ -41,6 +41,8 @@ NF == 0 { gap = rows > 0; next }
 END {
     if (failed) exit 1
     if (!rows) complain("the file holds no rows; there is nothing to draw")
+    if (!blocks && undefined)
+        complain("no row holds a finite relative error (S + error, exp(x), is 0 or not finite in each); there is nothing to draw")
     if (!blocks) complain("no row holds a finite error; there is nothing to draw")
     fact("blocks", blocks)
     fact("dropped", dropped + 0)
