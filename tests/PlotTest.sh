@@ -531,8 +531,10 @@ not-finite)
     # counted; the rest is drawn.
     needs_gnuplot
     fake_gnuplot real
-    printf '%s\n' "700 1.40064e+12 700 1.01423e+304" "704 1.44112e+12 704 5.53752e+305" "712 1.52488e+12 712 inf" >filemoje.txt
-    note="^$S: left out 1 row holding inf or nan$" expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep"
+    # A decimal past the double range counts as infinite.
+    printf '%s\n' "700 1.40064e+12 700 1.01423e+304" "704 1.44112e+12 704 5.53752e+305" "712 1.52488e+12 712 inf" \
+        "716 1.56e+12 716 1e999" >filemoje.txt
+    note="^$S: left out 2 rows holding inf or nan$" expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep"
     [ "$(wc -l <"$recorded/data")" -eq 2 ] || fail "gnuplot got $(cat "$recorded/data")"
     printf '%s\n' "712 inf 712 nan" >filemoje.txt
     expect 1 "^$S: filemoje.txt: all 1 records hold inf or nan; there is nothing to draw$" \
