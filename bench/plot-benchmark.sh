@@ -17,7 +17,8 @@ awk -v n="$lines" 'BEGIN {
     }
 }' >big.txt
 hyperfine --runs "$runs" --warmup 1 --export-json times.json \
-    --command-name gnuplot "gnuplot -e \"data='big.txt'; output='alone.png'\" $here/plot/sweep.gp" \
+    --command-name gnuplot \
+    "gnuplot -d -e \"set terminal pngcairo size 900,900 font 'Sans,11'; set output 'alone.png'; data='big.txt'\" $here/plot/sweep.gp" \
     --command-name plot-sweep "bash $here/plot/plot-sweep.sh big.txt sweep.png"
 # hyperfine prints means; the comparison is of medians.
 awk -F'[:,]' '$1 ~ /"command"/ {name = $2} $1 ~ /"median"/ {m[++k] = $2; n[k] = name}
