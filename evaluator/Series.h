@@ -148,37 +148,143 @@ constexpr int najwyzszaPotegaDwojki(int i) {
     return h;
 }
 
-// Step i of sumaSzeregu with N steps, every index known to the compiler.
-template <int N, int i, typename T>
-TAYLOR_ALWAYS_INLINE void krokStaly(T* potegi, T& kwadrat, T& S) {
+// Step i of sumaSzeregu with N steps for K sums side by side, every index
+// known to the compiler. The K sums are independent: each operation is
+// written once for all K, so that the processor works on them at once.
+template <int N, int i, typename T, std::size_t K>
+TAYLOR_ALWAYS_INLINE void krokStaly(T (*potegi)[K], T (&kwadrat)[K], T (&S)[K]) {
     constexpr int h = najwyzszaPotegaDwojki(i);
     if constexpr (i == h && i > 1) {
-        kwadrat = kwadrat * kwadrat;
+        for (std::size_t k = 0; k < K; ++k) {
+            kwadrat[k] = kwadrat[k] * kwadrat[k];
+        }
     }
-    potegi[i] = potegi[i - h] * kwadrat;
+    for (std::size_t k = 0; k < K; ++k) {
+        potegi[i][k] = potegi[i - h][k] * kwadrat[k];
+    }
     if constexpr (i < N) {
-        S = S + rozlej<T>(kSilnie.odwrotnosc[i]) * potegi[i];
+        const T q = rozlej<T>(kSilnie.odwrotnosc[i]);
+        for (std::size_t k = 0; k < K; ++k) {
+            S[k] = S[k] + q * potegi[i][k];
+        }
     } else if constexpr (i == N + 1) {
-        S = S + potegi[i] / rozlej<T>(kSilnie.silnia[i]);
+        const T silnia = rozlej<T>(kSilnie.silnia[i]);
+        for (std::size_t k = 0; k < K; ++k) {
+            S[k] = S[k] + potegi[i][k] / silnia;
+        }
     }
 }
 
-template <int N, typename T, int... I>
-TAYLOR_ALWAYS_INLINE T sumaStala(const T& x, std::integer_sequence<int, I...>) {
-    T potegi[static_cast<std::size_t>(N) + 2];
-    potegi[0] = rozlej<T>(1.0);
-    T kwadrat = x - rozlej<T>(a);
-    T S = rozlej<T>(N > 0 ? 1.0 : 0.0);
+template <int N, typename T, std::size_t K, int... I>
+TAYLOR_ALWAYS_INLINE void sumyStale(const T (&x)[K], T (&S)[K], std::integer_sequence<int, I...>) {
+    T potegi[static_cast<std::size_t>(N) + 2][K];
+    T kwadrat[K];
+    for (std::size_t k = 0; k < K; ++k) {
+        potegi[0][k] = rozlej<T>(1.0);
+        kwadrat[k] = x[k] - rozlej<T>(a);
+        S[k] = rozlej<T>(N > 0 ? 1.0 : 0.0);
+    }
     (krokStaly<N, I + 1>(potegi, kwadrat, S), ...);
-    return S;
 }
 
-// sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc, for one
-// point (T = double) or for every lane of a vector of points.
+// S[k] = sumaSzeregu(x[k], N) for k < K, for a fixed N from 0 to
+// kNajwiekszaStalaIlosc; for points (T = double) or for every lane of
+// vectors of points.
+template <int N, typename T, std::size_t K>
+TAYLOR_ALWAYS_INLINE void sumyStale(const T (&x)[K], T (&S)[K]) {
+    static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
+    sumyStale<N>(x, S, std::make_integer_sequence<int, N + 1>());
+}
+
+// sumaSzeregu(x, N) for one point (T = double) or one vector of points.
 template <int N, typename T>
 TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
-    static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
-    return sumaStala<N>(x, std::make_integer_sequence<int, N + 1>());
+    const T punkty[1] = {x};
+    T S[1];
+    sumyStale<N>(punkty, S);
+    return S[0];
+}
+
+// The powers that the general loop keeps: those below this degree. The run
+// of degrees from h to 2h - 1 multiplies x^(i - h) by x^h, so it reads the
+// powers below h; the last run, from 128, reads those below
+// 170 - 128 + 1 = 43, so no power from 64 on is ever read again.
+constexpr int kZachowanePotegi = najwyzszaPotegaDwojki(kNajwiekszaSkonczonaSilnia) / 2;
+static_assert(kNajwiekszaSkonczonaSilnia - 2 * kZachowanePotegi < kZachowanePotegi);
+
+// The degrees from `od` up to `przed` - 1 of one run, all of them with the
+// same square x^h, for K sums side by side: each term added to S, and its
+// power kept where `zachowaj`. No branch inside.
+template <bool zachowaj, typename T, std::size_t K>
+TAYLOR_ALWAYS_INLINE void przebiegPoteg(T (*potegi)[K], const T (&kwadrat)[K], int h, int od,
+                                        int przed, T (&S)[K]) {
+    for (int i = od; i < przed; ++i) {
+        const T q = rozlej<T>(kSilnie.odwrotnosc[i]);
+        for (std::size_t k = 0; k < K; ++k) {
+            const T p = potegi[i - h][k] * kwadrat[k];
+            if constexpr (zachowaj) {
+                potegi[i][k] = p;
+            }
+            S[k] = S[k] + q * p;
+        }
+    }
+}
+
+// S[k] = sumaBezSladu(x[k], n) for k < K, for any n from 0 up: the same
+// operations as sumaSzeregu, each written once for the K sums side by side,
+// and the powers built run by run, a run being the degrees that share the
+// square x^h, so that no step has a branch. For points (T = double) or for
+// every lane of vectors of points.
+template <typename T, std::size_t K>
+TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
+    if (n < 0) {
+        for (std::size_t k = 0; k < K; ++k) {
+            S[k] = rozlej<T>(std::numeric_limits<double>::quiet_NaN());
+        }
+        return;
+    }
+    // From 171 steps on the sum is that of 171 steps (sumaBezSladu).
+    n = std::min(n, kNajwiekszaSkonczonaSilnia + 1);
+    const int ostatniWyraz = std::min(n - 1, kNajwiekszaSkonczonaSilnia);
+    T potegi[kZachowanePotegi][K];
+    T kwadrat[K];  // x^h
+    for (std::size_t k = 0; k < K; ++k) {
+        potegi[0][k] = rozlej<T>(1.0);
+        kwadrat[k] = x[k] - rozlej<T>(a);
+        S[k] = rozlej<T>(n > 0 ? 1.0 : 0.0);
+    }
+    int h = 1;  // a power of two, and kwadrat is x^h
+    for (int od = 1; od <= ostatniWyraz; od = 2 * od) {
+        if (od > h) {
+            h = od;
+            for (std::size_t k = 0; k < K; ++k) {
+                kwadrat[k] = kwadrat[k] * kwadrat[k];
+            }
+        }
+        const int przed = std::min(2 * h, ostatniWyraz + 1);
+        if (2 * h <= kZachowanePotegi) {
+            przebiegPoteg<true>(potegi, kwadrat, h, od, przed, S);
+        } else {
+            przebiegPoteg<false>(potegi, kwadrat, h, od, przed, S);
+        }
+    }
+    // n < 170 here, so n + 1 cannot overflow. x^(n + 1) is x^(n + 1 - h)
+    // times x^h for the highest power of two h in n + 1, which is the last
+    // run's h or twice it; x^(n + 1 - h) is below 64 and kept.
+    if (n < kNajwiekszaSkonczonaSilnia) {
+        const int stopien = n + 1;
+        if (najwyzszaPotegaDwojki(stopien) > h) {
+            h = 2 * h;
+            for (std::size_t k = 0; k < K; ++k) {
+                kwadrat[k] = kwadrat[k] * kwadrat[k];
+            }
+        }
+        const T silnia = rozlej<T>(kSilnie.silnia[stopien]);
+        for (std::size_t k = 0; k < K; ++k) {
+            const T p = potegi[stopien - h][k] * kwadrat[k];
+            S[k] = S[k] + p / silnia;
+        }
+    }
 }
 
 // sumaSzeregu(x, n) without a trace, by the fastest code for n.
@@ -188,9 +294,29 @@ double suma(double x, int n);
 enum class Wariant {
     Podstawowy,  // the baseline instruction set of the build
     Avx2,        // 256-bit vectors, chosen at run time where the processor has them
+    Avx512,      // 512-bit vectors (AVX-512F), likewise
 };
 
-// Whether this build and this processor can run the variant.
+// Every variant, the baseline first.
+constexpr Wariant kWarianty[] = {Wariant::Podstawowy, Wariant::Avx2, Wariant::Avx512};
+
+// The variant's name, for tests and benchmarks.
+constexpr const char* nazwa(Wariant wariant) {
+    switch (wariant) {
+        case Wariant::Podstawowy:
+            return "Baseline";
+        case Wariant::Avx2:
+            return "Avx2";
+        case Wariant::Avx512:
+            return "Avx512";
+    }
+    return "";
+}
+
+// Whether this build and this processor can run the variant; the baseline
+// always. The processor is asked on the first call for a variant, not at
+// start-up, so that a program that never uses the array form never pays for
+// the question.
 bool dostepny(Wariant wariant);
 
 // The fastest variant available.

@@ -254,7 +254,10 @@ TEST_F(OptymalizacjaTest, MinusOneWritesNothing) {
 }
 
 // The points every form is compared over: a walk by repeated addition of
-// 0.01 across [-4, 4], the multiples of 1/64 there, and the special values.
+// 0.01 across [-4, 4], the multiples of 1/64 there, points far enough out
+// that the terms of degree 169 to 171 change the sum (at -60 the largest
+// term is near 1e25 and the sum's rounding near 1e9, whose ulp is far below
+// the degree-170 term, 3e-5), and the special values.
 std::vector<double> punktyPorownania() {
     std::vector<double> punkty;
     for (double x = -4.0; x <= 4.0; x = x + 0.01) {
@@ -263,8 +266,8 @@ std::vector<double> punktyPorownania() {
     for (int k = -256; k <= 256; ++k) {
         punkty.push_back(k / 64.0);
     }
-    for (const double x : {-0.0, -1.3877787807814457e-16, 20.0, -20.0, 100.0, -100.0, 1e300,
-                           HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    for (const double x : {-0.0, -1.3877787807814457e-16, 20.0, -20.0, -45.0, -60.0, -60.5, 60.0,
+                           100.0, -100.0, 1e300, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
         punkty.push_back(x);
     }
     return punkty;
@@ -276,17 +279,19 @@ struct FormsCase {
 };
 
 void PrintTo(const FormsCase& c, std::ostream* os) {
-    *os << "steps=" << c.iloscKrokow
-        << (c.wariant == taylor::detail::Wariant::Avx2 ? " avx2" : " baseline");
+    *os << "steps=" << c.iloscKrokow << " " << taylor::detail::nazwa(c.wariant);
 }
 
 class TaylorFormsTest : public TaylorTest, public testing::WithParamInterface<FormsCase> {};
 
 // The traced evaluation, the silent one and the array form, in each of its
-// processor variants, agree bit for bit, NaN for NaN.
+// processor variants, agree bit for bit, NaN for NaN. The baseline runs
+// everywhere: were it ever unavailable, its cases fail instead of skipping.
 TEST_P(TaylorFormsTest, SameBits) {
     const FormsCase& c = GetParam();
-    if (!taylor::detail::dostepny(c.wariant)) {
+    if (c.wariant == taylor::detail::Wariant::Podstawowy) {
+        ASSERT_TRUE(taylor::detail::dostepny(c.wariant));
+    } else if (!taylor::detail::dostepny(c.wariant)) {
         GTEST_SKIP() << "this processor or build has no such variant";
     }
     const std::vector<double> punkty = punktyPorownania();
@@ -305,14 +310,18 @@ TEST_P(TaylorFormsTest, SameBits) {
     }
 }
 
+// Every step count with code of its own (up to 32) and the first of the
+// general loop's; the general loop where its runs of powers begin and end
+// (63 to 65, 127 to 129) and where the largest factorial ends the sum (168
+// to 172).
 std::vector<FormsCase> przypadkiForm() {
     std::vector<FormsCase> przypadki;
-    for (const auto wariant :
-         {taylor::detail::Wariant::Podstawowy, taylor::detail::Wariant::Avx2}) {
-        for (int n = 0; n <= 30; ++n) {
+    for (const auto wariant : taylor::detail::kWarianty) {
+        for (int n = 0; n <= taylor::detail::kNajwiekszaStalaIlosc + 2; ++n) {
             przypadki.push_back({n, wariant});
         }
-        for (const int n : {-1, INT_MIN, 169, 170, 171, 1000}) {
+        for (const int n : {-1, INT_MIN, 50, 63, 64, 65, 100, 127, 128, 129, 168, 169, 170, 171,
+                            172, 1000}) {
             przypadki.push_back({n, wariant});
         }
     }
@@ -322,9 +331,7 @@ std::vector<FormsCase> przypadkiForm() {
 INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorFormsTest, testing::ValuesIn(przypadkiForm()),
                          [](const testing::TestParamInfo<FormsCase>& c) {
                              const int n = c.param.iloscKrokow;
-                             return (c.param.wariant == taylor::detail::Wariant::Avx2
-                                         ? std::string("Avx2")
-                                         : std::string("Baseline")) +
+                             return std::string(taylor::detail::nazwa(c.param.wariant)) +
                                     (n == INT_MIN ? std::string("IntMin")
                                      : n < 0      ? "Minus" + std::to_string(-n)
                                                   : std::to_string(n));
