@@ -28,8 +28,11 @@ namespace taylor::detail {
 namespace {
 
 // Vectors a block, side by side: their sums are independent, so the
-// processor works on all of them at once.
+// processor works on all of them at once. Four for the general loop and for
+// 512-bit vectors; the unrolled code of 256-bit ones has as many powers as
+// there are registers with two (four measured no faster).
 constexpr std::size_t kObok = 4;
+constexpr std::size_t kObokStale256 = 2;
 
 // The sums of K vectors by the code of the fixed step count N.
 template <int N>
@@ -84,18 +87,20 @@ TAYLOR_ALWAYS_INLINE void bloki(const double* x, double* wynik, std::size_t ile,
 // small for the compiler.
 template <int N>
 void blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
-    bloki<Wektor4, 2>(x, wynik, ile, StalaIlosc<N>());
+    bloki<Wektor4, kObokStale256>(x, wynik, ile, StalaIlosc<N>());
 }
 
+// Without AVX a vector of four takes two registers, too few for the
+// general loop's: it runs on points side by side instead.
 void blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int n) {
-    bloki<Wektor4, 2>(x, wynik, ile, DowolnaIlosc{n});
+    bloki<double, kObok>(x, wynik, ile, DowolnaIlosc{n});
 }
 
 #if defined(TAYLOR_X86_WARIANTY)
 template <int N>
 __attribute__((target("avx2"))) void blokiStaleAvx2(const double* x, double* wynik,
                                                     std::size_t ile) {
-    bloki<Wektor4, kObok>(x, wynik, ile, StalaIlosc<N>());
+    bloki<Wektor4, kObokStale256>(x, wynik, ile, StalaIlosc<N>());
 }
 
 __attribute__((target("avx2"))) void blokiDowolneAvx2(const double* x, double* wynik,

@@ -248,10 +248,12 @@ TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
     const int ostatniWyraz = std::min(n - 1, kNajwiekszaSkonczonaSilnia);
     T potegi[kZachowanePotegi][K];
     T kwadrat[K];  // x^h
+    const T jeden = rozlej<T>(1.0);
+    const T krok0 = n > 0 ? jeden : rozlej<T>(0.0);  // step 0: e^a
     for (std::size_t k = 0; k < K; ++k) {
-        potegi[0][k] = rozlej<T>(1.0);
+        potegi[0][k] = jeden;
         kwadrat[k] = x[k] - rozlej<T>(a);
-        S[k] = rozlej<T>(n > 0 ? 1.0 : 0.0);
+        S[k] = krok0;
     }
     int h = 1;  // a power of two, and kwadrat is x^h
     for (int od = 1; od <= ostatniWyraz; od = 2 * od) {

@@ -35,14 +35,18 @@ constexpr std::size_t kPasy8 = 8;
 typedef double Wektor4 __attribute__((vector_size(kPasy4 * sizeof(double))));
 typedef double Wektor8 __attribute__((vector_size(kPasy8 * sizeof(double))));
 
+// d in every lane, as one broadcast: GCC 12 builds a vector written as
+// {d, d, ...} inside a loop lane by lane, one masked broadcast each.
 template <>
 TAYLOR_ALWAYS_INLINE Wektor4 rozlej<Wektor4>(double d) {
-    return Wektor4{d, d, d, d};
+    const Wektor4 w = {d};
+    return __builtin_shufflevector(w, w, 0, 0, 0, 0);
 }
 
 template <>
 TAYLOR_ALWAYS_INLINE Wektor8 rozlej<Wektor8>(double d) {
-    return Wektor8{d, d, d, d, d, d, d, d};
+    const Wektor8 w = {d};
+    return __builtin_shufflevector(w, w, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 #else
 // Elsewhere a struct of P doubles, which the compiler may vectorise as it can.
