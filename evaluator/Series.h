@@ -127,14 +127,6 @@ TAYLOR_ALWAYS_INLINE T sumaSzeregu(const T& x, int n, Slad&& slad) {
     return S;
 }
 
-// sumaSzeregu without a trace. From 171 steps on every further term is 0
-// and the correction term too, so any larger count sums as 171 does,
-// without running up to it.
-template <typename T>
-TAYLOR_ALWAYS_INLINE T sumaBezSladu(const T& x, int n) {
-    return sumaSzeregu(x, std::min(n, kNajwiekszaSkonczonaSilnia + 1), [](int, const T&) {});
-}
-
 // Step counts up to this one have code of their own, which the compiler
 // unrolls, keeping every power in a register.
 constexpr int kNajwiekszaStalaIlosc = 32;
@@ -230,11 +222,11 @@ TAYLOR_ALWAYS_INLINE void przebiegPoteg(T (*potegi)[K], const T (&kwadrat)[K], i
     }
 }
 
-// S[k] = sumaBezSladu(x[k], n) for k < K, for any n from 0 up: the same
-// operations as sumaSzeregu, each written once for the K sums side by side,
-// and the powers built run by run, a run being the degrees that share the
-// square x^h, so that no step has a branch. For points (T = double) or for
-// every lane of vectors of points.
+// S[k] = sumaSzeregu(x[k], n) without a trace for k < K, for any n (NaN for
+// a negative one): the same operations as sumaSzeregu, each written once for
+// the K sums side by side, and the powers built run by run, a run being the
+// degrees that share the square x^h, so that no step has a branch. For
+// points (T = double) or for every lane of vectors of points.
 template <typename T, std::size_t K>
 TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
     if (n < 0) {
@@ -243,7 +235,8 @@ TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
         }
         return;
     }
-    // From 171 steps on the sum is that of 171 steps (sumaBezSladu).
+    // From 171 steps on every further term is 0 and the correction term
+    // too, so any larger count sums as 171 does, without running up to it.
     n = std::min(n, kNajwiekszaSkonczonaSilnia + 1);
     const int ostatniWyraz = std::min(n - 1, kNajwiekszaSkonczonaSilnia);
     T potegi[kZachowanePotegi][K];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -123,7 +124,22 @@ INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
                              {5.0, 20, 0x1.28d384190b3bbp+7},
                              {5.0, 21, 0x1.28d3884a5a50ap+7},
                              {5.0, 30, 0x1.28d389970330fp+7},
+                             // The last step count of the unrolled code and the first of the
+                             // general loop.
+                             {-7.5, 32, 0x1.21f4646e8cec9p-11},
+                             {-7.5, 33, 0x1.21faf00574a0dp-11},
+                             {5.0, 33, 0x1.28d389970338ep+7},
                              {-7.5, 60, 0x1.21f9ba409d38fp-11},
+                             // Far enough out that the last terms change the sum: at -60 it
+                             // is near -4e8 (all rounding, the largest term being near 1e25),
+                             // with an ulp of 6e-8, below the degree-170 term's 3e-5. 169 steps
+                             // end with the correction of degree 170, 170 steps with none, 171
+                             // add the degree-170 term, and every larger count sums as 171.
+                             {-60.0, 168, -0x1.743c7a66ce7f9p+28},
+                             {-60.0, 169, -0x1.743c7a66cd360p+28},
+                             {-60.0, 170, -0x1.743c7a66cda0fp+28},
+                             {-60.0, 171, -0x1.743c7a66cd851p+28},
+                             {-60.0, 1000, -0x1.743c7a66cd851p+28},
                              // The sum stops changing at degree 170.
                              {20.0, 169, 0x1.ceb088b68e802p+28},
                              {20.0, 1000, 0x1.ceb088b68e802p+28},
@@ -170,7 +186,10 @@ TEST_P(TaylorNegativeStepsTest, GiveNaN) {
 INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorNegativeStepsTest, testing::Values(-1, -2, INT_MIN));
 
 // Past 170!, the largest finite factorial, every step still has its line,
-// and the sum no longer changes.
+// and the sum no longer changes. The silent evaluation and the array form
+// stop at 171 steps instead of running on; at -60, where the last terms
+// change the sum, they give the traced evaluation's sum, which runs every
+// step (the largest count, whose trace would be 2^31 lines, against 1000).
 TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ObliczycWartoscEdoX(1.0, 1000), 0x1.5bf0a8b14576ap+1);  // computed apart
@@ -184,8 +203,14 @@ TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
     EXPECT_EQ(linie[1], "Krok 1 - 2");
     EXPECT_EQ(linie[999], "Krok 999 - 2.71828");
     EXPECT_EQ(linie[1000], "Wynik: 2.71828, Wynik klasy math: 2.71828");
-    for (const int n : {172, 500, 1000, INT_MAX}) {
-        EXPECT_EQ(taylor.Optymalizacja(1.0, n), taylor.Optymalizacja(1.0, 171)) << n;
+
+    constexpr double x = -60.0;
+    for (const int n : {170, 171, 172, 500, 1000, INT_MAX}) {
+        const double traced = taylor.ObliczycWartoscEdoX(x, std::min(n, 1000));
+        double tablica = 0.0;
+        taylor.Optymalizacja(&x, &tablica, 1, n);
+        EXPECT_TRUE(takieSameBity(taylor.Optymalizacja(x, n), traced)) << n;
+        EXPECT_TRUE(takieSameBity(tablica, traced)) << n;
     }
 }
 
@@ -336,6 +361,25 @@ INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorFormsTest, testing::ValuesIn(przypadk
                                      : n < 0      ? "Minus" + std::to_string(-n)
                                                   : std::to_string(n));
                          });
+
+// The evaluator asks the processor itself, on the first use of the array
+// form; the compiler's own query, made at start-up, must agree. The widest
+// variant there is runs.
+TEST(WariantTest, AsTheProcessorHasThem) {
+    using taylor::detail::Wariant;
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    EXPECT_EQ(taylor::detail::dostepny(Wariant::Avx2), __builtin_cpu_supports("avx2") != 0);
+    EXPECT_EQ(taylor::detail::dostepny(Wariant::Avx512), __builtin_cpu_supports("avx512f") != 0);
+#else
+    EXPECT_FALSE(taylor::detail::dostepny(Wariant::Avx2));
+    EXPECT_FALSE(taylor::detail::dostepny(Wariant::Avx512));
+#endif
+    EXPECT_TRUE(taylor::detail::dostepny(Wariant::Podstawowy));
+    const Wariant najszerszy = taylor::detail::dostepny(Wariant::Avx512) ? Wariant::Avx512
+                               : taylor::detail::dostepny(Wariant::Avx2) ? Wariant::Avx2
+                                                                         : Wariant::Podstawowy;
+    EXPECT_EQ(taylor::detail::najlepszyWariant(), najszerszy);
+}
 
 // The array form as the class offers it: any length, the tail included, in
 // place too.
