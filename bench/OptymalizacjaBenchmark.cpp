@@ -75,8 +75,10 @@ std::size_t rozmiar(const benchmark::State& state, std::size_t argument) {
 }
 
 // The clock the arithmetic runs at: a chain of dependent additions, one
-// cycle each, timed. Virtual machines often report the time-stamp counter's
-// rate instead, which need not be the cores'.
+// cycle each, timed; per_point is the time of one, a cycle. Virtual
+// machines often report the time-stamp counter's rate instead, which need
+// not be the cores'. (Every benchmark has the one counter per_point: the
+// CSV output takes no others.)
 void BM_Zegar(benchmark::State& state) {
     constexpr int kDodawania = 1000;
     for (auto _ : state) {
@@ -91,8 +93,9 @@ void BM_Zegar(benchmark::State& state) {
 #endif
         benchmark::DoNotOptimize(v);
     }
-    state.counters["cycles_per_second"] =
-        benchmark::Counter(kDodawania, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["per_point"] =
+        benchmark::Counter(kDodawania, benchmark::Counter::kIsIterationInvariantRate |
+                                           benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Zegar);
 
