@@ -28,18 +28,26 @@ namespace taylor::detail {
 namespace {
 
 // Vectors a block, side by side: their sums are independent, so the
-// processor works on all of them at once. Four for the general loop and for
-// 512-bit vectors; the unrolled code of 256-bit ones has as many powers as
-// there are registers with two (four measured no faster).
+// processor works on all of them at once. Four in the general loop; two in
+// the unrolled code, which has a register for every power and is as fast
+// with two as with four (measured with 256 and 512 bits), at half the code.
 constexpr std::size_t kObok = 4;
-constexpr std::size_t kObokStale256 = 2;
+constexpr std::size_t kObokStale = 2;
 
-// The sums of K vectors by the code of the fixed step count N.
+// The sums of K vectors by the code of the fixed step count N, one vector
+// after the other in the code; their sums are independent, so the processor
+// works on them at once.
 template <int N>
 struct StalaIlosc {
     template <typename W, std::size_t K>
     TAYLOR_ALWAYS_INLINE void operator()(const W (&x)[K], W (&S)[K]) const {
-        sumyStale<N>(x, S);
+        kolejno(x, S, std::make_index_sequence<K>());
+    }
+
+    template <typename W, std::size_t K, std::size_t... k>
+    TAYLOR_ALWAYS_INLINE void kolejno(const W (&x)[K], W (&S)[K],
+                                      std::index_sequence<k...>) const {
+        ((S[k] = sumaStala<N>(x[k])), ...);
     }
 };
 
@@ -87,7 +95,7 @@ TAYLOR_ALWAYS_INLINE void bloki(const double* x, double* wynik, std::size_t ile,
 // small for the compiler.
 template <int N>
 void blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
-    bloki<Wektor4, kObokStale256>(x, wynik, ile, StalaIlosc<N>());
+    bloki<Wektor4, kObokStale>(x, wynik, ile, StalaIlosc<N>());
 }
 
 // Without AVX a vector of four takes two registers, too few for the
@@ -100,7 +108,7 @@ void blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int
 template <int N>
 __attribute__((target("avx2"))) void blokiStaleAvx2(const double* x, double* wynik,
                                                     std::size_t ile) {
-    bloki<Wektor4, kObokStale256>(x, wynik, ile, StalaIlosc<N>());
+    bloki<Wektor4, kObokStale>(x, wynik, ile, StalaIlosc<N>());
 }
 
 __attribute__((target("avx2"))) void blokiDowolneAvx2(const double* x, double* wynik,
@@ -111,7 +119,7 @@ __attribute__((target("avx2"))) void blokiDowolneAvx2(const double* x, double* w
 template <int N>
 __attribute__((target("avx512f"))) void blokiStaleAvx512(const double* x, double* wynik,
                                                          std::size_t ile) {
-    bloki<Wektor8, kObok>(x, wynik, ile, StalaIlosc<N>());
+    bloki<Wektor8, kObokStale>(x, wynik, ile, StalaIlosc<N>());
 }
 
 __attribute__((target("avx512f"))) void blokiDowolneAvx512(const double* x, double* wynik,

@@ -140,61 +140,38 @@ constexpr int najwyzszaPotegaDwojki(int i) {
     return h;
 }
 
-// Step i of sumaSzeregu with N steps for K sums side by side, every index
-// known to the compiler. The K sums are independent: each operation is
-// written once for all K, so that the processor works on them at once.
-template <int N, int i, typename T, std::size_t K>
-TAYLOR_ALWAYS_INLINE void krokStaly(T (*potegi)[K], T (&kwadrat)[K], T (&S)[K]) {
+// Step i of sumaSzeregu with N steps, every index known to the compiler.
+template <int N, int i, typename T>
+TAYLOR_ALWAYS_INLINE void krokStaly(T* potegi, T& kwadrat, T& S) {
     constexpr int h = najwyzszaPotegaDwojki(i);
     if constexpr (i == h && i > 1) {
-        for (std::size_t k = 0; k < K; ++k) {
-            kwadrat[k] = kwadrat[k] * kwadrat[k];
-        }
+        kwadrat = kwadrat * kwadrat;
     }
-    for (std::size_t k = 0; k < K; ++k) {
-        potegi[i][k] = potegi[i - h][k] * kwadrat[k];
-    }
+    potegi[i] = potegi[i - h] * kwadrat;
     if constexpr (i < N) {
-        const T q = rozlej<T>(kSilnie.odwrotnosc[i]);
-        for (std::size_t k = 0; k < K; ++k) {
-            S[k] = S[k] + q * potegi[i][k];
-        }
+        S = S + rozlej<T>(kSilnie.odwrotnosc[i]) * potegi[i];
     } else if constexpr (i == N + 1) {
-        const T silnia = rozlej<T>(kSilnie.silnia[i]);
-        for (std::size_t k = 0; k < K; ++k) {
-            S[k] = S[k] + potegi[i][k] / silnia;
-        }
+        S = S + potegi[i] / rozlej<T>(kSilnie.silnia[i]);
     }
 }
 
-template <int N, typename T, std::size_t K, int... I>
-TAYLOR_ALWAYS_INLINE void sumyStale(const T (&x)[K], T (&S)[K], std::integer_sequence<int, I...>) {
-    T potegi[static_cast<std::size_t>(N) + 2][K];
-    T kwadrat[K];
-    for (std::size_t k = 0; k < K; ++k) {
-        potegi[0][k] = rozlej<T>(1.0);
-        kwadrat[k] = x[k] - rozlej<T>(a);
-        S[k] = rozlej<T>(N > 0 ? 1.0 : 0.0);
-    }
+template <int N, typename T, int... I>
+TAYLOR_ALWAYS_INLINE T sumaStala(const T& x, std::integer_sequence<int, I...>) {
+    T potegi[static_cast<std::size_t>(N) + 2];
+    potegi[0] = rozlej<T>(1.0);
+    T kwadrat = x - rozlej<T>(a);
+    T S = rozlej<T>(N > 0 ? 1.0 : 0.0);
     (krokStaly<N, I + 1>(potegi, kwadrat, S), ...);
+    return S;
 }
 
-// S[k] = sumaSzeregu(x[k], N) for k < K, for a fixed N from 0 to
-// kNajwiekszaStalaIlosc; for points (T = double) or for every lane of
-// vectors of points.
-template <int N, typename T, std::size_t K>
-TAYLOR_ALWAYS_INLINE void sumyStale(const T (&x)[K], T (&S)[K]) {
-    static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
-    sumyStale<N>(x, S, std::make_integer_sequence<int, N + 1>());
-}
-
-// sumaSzeregu(x, N) for one point (T = double) or one vector of points.
+// sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc, for one
+// point (T = double) or for every lane of a vector of points. Straight-line
+// code: the processor overlaps one call with the next by itself.
 template <int N, typename T>
 TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
-    const T punkty[1] = {x};
-    T S[1];
-    sumyStale<N>(punkty, S);
-    return S[0];
+    static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
+    return sumaStala<N>(x, std::make_integer_sequence<int, N + 1>());
 }
 
 // The powers that the general loop keeps: those below this degree. The run
