@@ -1,8 +1,8 @@
 #include "evaluator/FloatingPoint.h"
-// The guard above comes first, so that it covers everything below; the
-// vector header next, for the same reason.
+// The guard above comes first, so that it covers everything below, and the
+// vector header next, so that its pragma covers Series.h's templates too.
 #include "evaluator/Wektor.h"
-// ... which includes this one after it.
+// (Included by the vector header already.)
 #include "evaluator/Series.h"
 
 // The silent evaluation at speed, for one point and over an array. The
@@ -29,14 +29,15 @@ namespace {
 
 // Vectors a block, side by side: their sums are independent, so the
 // processor works on all of them at once. Four in the general loop; two in
-// the unrolled code, which has a register for every power and is as fast
-// with two as with four (measured with 256 and 512 bits), at half the code.
+// the unrolled code, whose straight lines the processor overlaps from one
+// block to the next by itself: measured as fast with two as with four, with
+// 256 and with 512 bits, at half the code (and half the compile time under
+// the sanitizers).
 constexpr std::size_t kObok = 4;
 constexpr std::size_t kObokStale = 2;
 
 // The sums of K vectors by the code of the fixed step count N, one vector
-// after the other in the code; their sums are independent, so the processor
-// works on them at once.
+// after the other in the code.
 template <int N>
 struct StalaIlosc {
     template <typename W, std::size_t K>
