@@ -36,7 +36,9 @@ typedef double Wektor4 __attribute__((vector_size(kPasy4 * sizeof(double))));
 typedef double Wektor8 __attribute__((vector_size(kPasy8 * sizeof(double))));
 
 // d in every lane, as one broadcast: GCC 12 builds a vector written as
-// {d, d, ...} inside a loop lane by lane, one masked broadcast each.
+// {d, d, ...} inside a loop lane by lane, one masked broadcast each. (GCC
+// before 12 has no __builtin_shufflevector.)
+#if defined(__clang__) || __GNUC__ >= 12
 template <>
 TAYLOR_ALWAYS_INLINE Wektor4 rozlej<Wektor4>(double d) {
     const Wektor4 w = {d};
@@ -48,6 +50,17 @@ TAYLOR_ALWAYS_INLINE Wektor8 rozlej<Wektor8>(double d) {
     const Wektor8 w = {d};
     return __builtin_shufflevector(w, w, 0, 0, 0, 0, 0, 0, 0, 0);
 }
+#else
+template <>
+TAYLOR_ALWAYS_INLINE Wektor4 rozlej<Wektor4>(double d) {
+    return Wektor4{d, d, d, d};
+}
+
+template <>
+TAYLOR_ALWAYS_INLINE Wektor8 rozlej<Wektor8>(double d) {
+    return Wektor8{d, d, d, d, d, d, d, d};
+}
+#endif
 #else
 // Elsewhere a struct of P doubles, which the compiler may vectorise as it can.
 template <std::size_t P>
