@@ -12,6 +12,22 @@ if(TARGET taylor-explore)
 endif()
 install(TARGETS ${taylor_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The manual pages (man/ builds them) and bash's completion of
+# taylor-explore, where bash-completion looks for it by the command's name:
+# they belong to a system with man and bash.
+if(UNIX)
+    add_subdirectory(man)
+    install(FILES ${taylor_man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES completion/taylor-explore.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME taylor-explore)
+endif()
+# cpack -G DEB: a Debian package of these install rules (all of them,
+# wherever they are in this file).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    include(cmake/Package.cmake)
+endif()
+
 install(TARGETS evaluator EXPORT taylorTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # Only the interface: the arithmetic headers stay the library's own.

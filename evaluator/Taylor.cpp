@@ -2,11 +2,13 @@
 // The guard above comes first, so that it covers everything below.
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
 #include <limits>
 #include <system_error>
 
 #include "evaluator/Series.h"
+#include "evaluator/Slad.h"
 #include "evaluator/Taylor.h"
 
 namespace taylor {
@@ -18,7 +20,6 @@ using detail::a;
 // Euler's number to six significant digits, in float.
 constexpr float kE = 2.71828f;
 
-constexpr const char* kSeparator = "________________________________";
 constexpr const char* kBladKonsoli = "cannot write the trace: ";
 
 // The fixed point and step count of the single-precision runs.
@@ -56,6 +57,19 @@ float sumaPojedynczejPrecyzji(float E, Potega potegaKroku, Slad slad) {
     }
     return S;
 }
+
+// The trace's lines on a standard stream, each flushed as it ends.
+class LinieStrumienia {
+public:
+    explicit LinieStrumienia(std::ostream& strumien) : s(strumien) {}
+    void tekst(const char* t, std::size_t n) { s.write(t, static_cast<std::streamsize>(n)); }
+    void ogolnie(double v) { s << v; }
+    void calkowita(int v) { s << v; }
+    void koniecLinii() { s << std::endl; }
+
+private:
+    std::ostream& s;
+};
 
 // A stream's failure seldom says why; errno, cleared before the operation,
 // usually does.
@@ -109,19 +123,20 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
     const double wartoscExp = std::exp(x);
 
     errno = 0;
-    konsola << "Badany punkt: " << x << ", ilosc krokow: " << iloscKrokow << std::endl;
-    const double S = detail::sumaSzeregu(x, iloscKrokow, [this](int i, double suma) {
-        konsola << "Krok " << i << " - " << suma << std::endl;
-    });
-    konsola << "Wynik: " << S << ", Wynik klasy math: " << wartoscExp << std::endl;
-    konsola << kSeparator << std::endl;
+    LinieStrumienia slad(konsola);
+    detail::naglowekSladu(slad, x, iloscKrokow);
+    const double S = detail::sumaSzeregu(
+        x, iloscKrokow, [&slad](int i, double suma) { detail::krokSladu(slad, i, suma); });
+    detail::wynikSladu(slad, S, wartoscExp);
+    detail::separatorSladu(slad);
     odnotujBlad(konsola, bladKonsoli, kBladKonsoli);
 
     // Skipped without a results file, or once it has failed: that failure
     // is on record already.
     if (plik.is_open() && plik) {
         errno = 0;
-        plik << x << ' ' << S << ' ' << x << ' ' << wartoscExp - S << std::endl;
+        LinieStrumienia rekordy(plik);
+        detail::rekordSladu(rekordy, x, S, wartoscExp);
         odnotujBlad(plik, bladPliku, "cannot write to \"" + sciezkaPliku + "\": ");
     }
     return S;
@@ -139,7 +154,7 @@ int Taylor::ZsumowanieDlaX() {
     const float X = kPunktZsumowania;
     const float u = static_cast<float>(static_cast<double>(X) - a);
     errno = 0;
-    konsola << "Badany punkt: " << a << std::endl;
+    konsola << detail::kBadanyPunkt << a << std::endl;
     sumaPojedynczejPrecyzji(
         pow(e, a), [u](int i) { return static_cast<double>(pow(u, i)); },
         [this](int i, float S) {
@@ -153,7 +168,8 @@ int Taylor::ZsumowanieDlaX() {
 
 double Taylor::MaksymalnaIloscKrokow(int x) {
     errno = 0;
-    konsola << kSeparator << std::endl;
+    LinieStrumienia linie(konsola);
+    detail::separatorSladu(linie);
     const double X = x;
     const float S = sumaPojedynczejPrecyzji(
         pow(e, a), [X](int i) { return pow(X - a, i); }, [](int, float) {});

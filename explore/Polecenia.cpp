@@ -10,6 +10,7 @@
 
 #include "console/StandardStreams.h"
 #include "evaluator/Series.h"
+#include "evaluator/Slad.h"
 #include "evaluator/Taylor.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
@@ -19,7 +20,6 @@ namespace taylor::explore {
 namespace {
 
 constexpr const char* kProgram = "taylor-explore";
-constexpr const char* kSeparator = "________________________________";
 constexpr const char* kBladKonsoli = "cannot write the trace: ";
 
 // The distance from |y| to the next double up: the unit in the last place
@@ -53,19 +53,17 @@ int przebieg(const Przebieg& p) {
         double S = 0.0;
         // A failed console is not written to again; the sums and records go on.
         if (konsola.blad().empty()) {
-            konsola.tekst("Badany punkt: ").ogolnie(x).tekst(", ilosc krokow: ");
-            konsola.calkowita(p.iloscKrokow).koniecLinii();
+            detail::naglowekSladu(konsola, x, p.iloscKrokow);
             S = detail::sumaSzeregu(x, p.iloscKrokow, [&konsola](int i, double suma) {
-                konsola.tekst("Krok ").calkowita(i).tekst(" - ").ogolnie(suma).koniecLinii();
+                detail::krokSladu(konsola, i, suma);
             });
-            konsola.tekst("Wynik: ").ogolnie(S).tekst(", Wynik klasy math: ").ogolnie(wartoscExp);
-            konsola.koniecLinii().tekst(kSeparator).koniecLinii();
+            detail::wynikSladu(konsola, S, wartoscExp);
+            detail::separatorSladu(konsola);
         } else {
             S = detail::suma(x, p.iloscKrokow);
         }
         if (rekordy) {
-            rekordy->ogolnie(x).tekst(" ").ogolnie(S).tekst(" ").ogolnie(x).tekst(" ");
-            rekordy->ogolnie(wartoscExp - S).koniecLinii();
+            detail::rekordSladu(*rekordy, x, S, wartoscExp);
         }
         x = x + p.co;
     }

@@ -11,8 +11,6 @@ namespace taylor::explore {
 
 namespace {
 
-// The precision of a standard stream's default floating-point output.
-constexpr int kCyfryDomyslne = 6;
 // Enough significant digits to tell every double from its neighbours.
 constexpr int kCyfryDokladne = 17;
 
@@ -25,10 +23,10 @@ Wyjscie::~Wyjscie() { oproznij(); }
 
 Wyjscie& Wyjscie::tekst(const char* t) { return tekst(t, std::strlen(t)); }
 
-Wyjscie& Wyjscie::tekst(const char* t, std::size_t dlugosc) {
+Wyjscie& Wyjscie::tekstPoKawalku(const char* t, std::size_t dlugosc) {
     while (dlugosc > 0) {
         zapewnijMiejsce(1);
-        const std::size_t kawalek = std::min(dlugosc, kRozmiar - uzyte);
+        const std::size_t kawalek = std::min(dlugosc, kRozmiarBufora - uzyte);
         std::memcpy(bufor + uzyte, t, kawalek);
         uzyte += kawalek;
         t += kawalek;
@@ -37,30 +35,19 @@ Wyjscie& Wyjscie::tekst(const char* t, std::size_t dlugosc) {
     return *this;
 }
 
-Wyjscie& Wyjscie::ogolnie(double v) { return zmiennoprzecinkowa(v, kCyfryDomyslne); }
-
-Wyjscie& Wyjscie::dokladnie(double v) { return zmiennoprzecinkowa(v, kCyfryDokladne); }
-
-Wyjscie& Wyjscie::zmiennoprzecinkowa(double v, int cyfry) {
+Wyjscie& Wyjscie::dokladnie(double v) {
     zapewnijMiejsce(kZapas);
-    // The text of printf's %.*g, which is what a default stream writes with
-    // a precision of 6.
-    const std::to_chars_result r =
-        std::to_chars(bufor + uzyte, bufor + kRozmiar, v, std::chars_format::general, cyfry);
+    // The text of printf's %.17g.
+    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiarBufora, v,
+                                                 std::chars_format::general, kCyfryDokladne);
     uzyte = static_cast<std::size_t>(r.ptr - bufor);
     return *this;
 }
 
 Wyjscie& Wyjscie::calkowita(long long v) {
     zapewnijMiejsce(kZapas);
-    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiar, v);
+    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiarBufora, v);
     uzyte = static_cast<std::size_t>(r.ptr - bufor);
-    return *this;
-}
-
-Wyjscie& Wyjscie::koniecLinii() {
-    zapewnijMiejsce(1);
-    bufor[uzyte++] = '\n';
     return *this;
 }
 
@@ -73,12 +60,6 @@ bool Wyjscie::oproznij() {
         }
     }
     return bladWyjscia.empty();
-}
-
-void Wyjscie::zapewnijMiejsce(std::size_t ile) {
-    if (kRozmiar - uzyte < ile) {
-        wypisz();
-    }
 }
 
 void Wyjscie::wypisz() {

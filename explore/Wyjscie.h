@@ -1,17 +1,23 @@
-// A buffered text output for the explorer: numbers are formatted with
-// std::to_chars straight into the buffer, which goes to its file in large
-// writes, and the first failure is kept with its reason.
+// A buffered text output for the explorer: numbers are formatted straight
+// into the buffer, which goes to its file in large writes, and the first
+// failure is kept with its reason.
 #ifndef TAYLOR_EXPLORE_WYJSCIE_H
 #define TAYLOR_EXPLORE_WYJSCIE_H
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "explore/ZapisOgolny.h"
 
 namespace taylor::explore {
 
 class Wyjscie {
 public:
+    // What is written goes to the file in pieces of at most this size.
+    static constexpr std::size_t kRozmiarBufora = std::size_t{1} << 16;
+
     // Writes to `plik`, which stays the caller's; `opisBledu` begins the
     // message of a failure ("cannot write the trace: ", say).
     Wyjscie(std::FILE* plik, std::string opisBledu);
@@ -20,11 +26,24 @@ public:
     ~Wyjscie();
 
     Wyjscie& tekst(const char* t);
-    Wyjscie& tekst(const char* t, std::size_t dlugosc);
+
+    // Of any length: one longer than the room left goes out in pieces.
+    Wyjscie& tekst(const char* t, std::size_t dlugosc) {
+        if (dlugosc > kRozmiarBufora - uzyte) {
+            return tekstPoKawalku(t, dlugosc);
+        }
+        std::memcpy(bufor + uzyte, t, dlugosc);
+        uzyte += dlugosc;
+        return *this;
+    }
 
     // As a standard stream writes a double by default: %g with 6 significant
     // digits ("-1", "0.5", "-1.38778e-16", "nan", "inf").
-    Wyjscie& ogolnie(double v);
+    Wyjscie& ogolnie(double v) {
+        zapewnijMiejsce(kMiejsceNaZapisOgolny);
+        uzyte = static_cast<std::size_t>(zapiszOgolnie(bufor + uzyte, v) - bufor);
+        return *this;
+    }
 
     // With 17 significant digits in the same notation: reads back to the
     // very same double.
@@ -33,7 +52,11 @@ public:
     Wyjscie& calkowita(long long v);
 
     // A newline; the buffer goes out when it is nearly full.
-    Wyjscie& koniecLinii();
+    Wyjscie& koniecLinii() {
+        zapewnijMiejsce(1);
+        bufor[uzyte++] = '\n';
+        return *this;
+    }
 
     // Everything buffered goes to the file, which is flushed. False once
     // anything has failed.
@@ -43,20 +66,23 @@ public:
     const std::string& blad() const { return bladWyjscia; }
 
 private:
-    static constexpr std::size_t kRozmiar = 1 << 16;
     // Room for the longest number text, "-1.2345678901234567e-308".
     static constexpr std::size_t kZapas = 64;
 
-    // v with `cyfry` significant digits in the general notation.
-    Wyjscie& zmiennoprzecinkowa(double v, int cyfry);
-    void zapewnijMiejsce(std::size_t ile);
+    Wyjscie& tekstPoKawalku(const char* t, std::size_t dlugosc);
+    // At least `ile` bytes free, ile <= kRozmiarBufora.
+    void zapewnijMiejsce(std::size_t ile) {
+        if (kRozmiarBufora - uzyte < ile) {
+            wypisz();
+        }
+    }
     void wypisz();
 
     std::FILE* plik;
     std::string opisBledu;
     std::string bladWyjscia;
     std::size_t uzyte = 0;
-    char bufor[kRozmiar];
+    char bufor[kRozmiarBufora];
 };
 
 }  // namespace taylor::explore

@@ -93,22 +93,29 @@ TEST_F(ExploreTest, ConvergenceTable) {
 }
 
 // A device that refuses every write: the failure is kept with its reason,
-// and nothing more is written after it.
+// and nothing more is written after it, even once the same stream would
+// take it (reopened on a file of its own).
 TEST(WyjscieTest, FailedWriteIsKept) {
     std::FILE* pelne = std::fopen("/dev/full", "w");
     if (pelne == nullptr) {
         GTEST_SKIP() << "needs /dev/full, a device that refuses every write";
     }
+    const ScratchDir dir;
+    const std::string potem = (dir / "after.txt").string();
     {
         taylor::explore::Wyjscie wyjscie(pelne, "cannot write the trace: ");
         wyjscie.tekst("Badany punkt: ").ogolnie(-1.0).koniecLinii();
         EXPECT_FALSE(wyjscie.oproznij());
         EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
-        wyjscie.tekst("more").koniecLinii();
+        pelne = std::freopen(potem.c_str(), "w", pelne);
+        ASSERT_NE(pelne, nullptr);
+        // Less than a buffer: a writer gone wrong must not fill the disk.
+        wyjscie.tekst("more").koniecLinii().ogolnie(0.5).dokladnie(0.5).calkowita(1);
         EXPECT_FALSE(wyjscie.oproznij());
         EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
     }
     std::fclose(pelne);
+    EXPECT_EQ(dir.czytaj("after.txt"), "");
 }
 
 }  // namespace

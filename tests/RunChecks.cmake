@@ -52,7 +52,8 @@ function(expect_same_bytes what actual_file golden_file)
 endfunction()
 
 # The exit status and standard error of a run: `want_error` empty for no
-# standard error at all, else a regular expression for its one line.
+# standard error at all, else a list of regular expressions, one for each of
+# its lines in order.
 function(expect_status_and_error status stderr want_status want_error)
     if(NOT status STREQUAL "${want_status}")
         set(failures "${failures}\nexit status '${status}', expected ${want_status}" PARENT_SCOPE)
@@ -64,9 +65,27 @@ function(expect_status_and_error status stderr want_status want_error)
         return()
     endif()
     string(REGEX REPLACE "\r?\n$" "" message "${stderr}")
-    if(message MATCHES "\n" OR NOT message MATCHES "${want_error}")
+    # One list item a line; a semicolon in a message must not split it.
+    string(REPLACE ";" "\\;" message "${message}")
+    string(REGEX REPLACE "\r?\n" ";" lines "${message}")
+    list(LENGTH lines have)
+    list(LENGTH want_error count)
+    set(matched TRUE)
+    if(NOT have EQUAL count)
+        set(matched FALSE)
+    else()
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            list(GET lines ${i} line)
+            list(GET want_error ${i} pattern)
+            if(NOT line MATCHES "${pattern}")
+                set(matched FALSE)
+            endif()
+        endforeach()
+    endif()
+    if(NOT matched)
         set(failures
-            "${failures}\nstandard error '${stderr}' is not one line matching '${want_error}'"
+            "${failures}\nstandard error '${stderr}' is not ${count} line(s) matching '${want_error}'"
             PARENT_SCOPE)
     endif()
 endfunction()

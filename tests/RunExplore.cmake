@@ -6,9 +6,10 @@
 #   SCRATCH    the folder to work in, emptied first
 #   ARGS       the arguments (a list)
 #   STATUS     the exit status expected
-#   ERROR      empty for no standard error; else a regular expression that
-#              its one line must match
-#   STDOUT     a file holding the expected standard output, or empty for none
+#   ERROR      empty for no standard error; else a list of regular
+#              expressions, one for each of its lines
+#   STDOUT     a file holding the expected standard output, empty for none,
+#              or "full": standard output is /dev/full, which refuses it
 #   FILES      NAME=GOLDEN pairs (a list): the folder afterwards holds exactly
 #              these files; GOLDEN "earlier" stands for the earlier file as it was
 #   LINE_END   LF or CRLF: what "\n" in the expected files stands for
@@ -21,11 +22,15 @@ set(earlier "an earlier run's records, which a bad call must leave alone\n")
 file(WRITE "${work}/filemoje.txt" "${earlier}")
 file(WRITE "${SCRATCH}/earlier.txt" "${earlier}")
 
+set(stdout "${SCRATCH}/stdout.txt")
+if(STDOUT STREQUAL "full")
+    set(stdout /dev/full)
+endif()
 execute_process(
     COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
     WORKING_DIRECTORY "${work}"
     INPUT_FILE "${SCRATCH}/earlier.txt"
-    OUTPUT_FILE "${SCRATCH}/stdout.txt"
+    OUTPUT_FILE "${stdout}"
     ERROR_VARIABLE stderr
     RESULT_VARIABLE status
     TIMEOUT 120)
@@ -34,7 +39,9 @@ set(failures "")
 include(${CMAKE_CURRENT_LIST_DIR}/RunChecks.cmake)
 
 expect_status_and_error("${status}" "${stderr}" "${STATUS}" "${ERROR}")
-if(STDOUT STREQUAL "")
+if(STDOUT STREQUAL "full")
+    # Refused, so nothing to compare.
+elseif(STDOUT STREQUAL "")
     file(SIZE "${SCRATCH}/stdout.txt" size)
     if(NOT size EQUAL 0)
         set(failures "${failures}\nunexpected standard output")

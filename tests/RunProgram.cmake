@@ -14,8 +14,8 @@
 #   GOLDEN_STDOUT, GOLDEN_FILE   the expected bytes, with "\n" line ends
 #   LINE_END   LF or CRLF: what "\n" in the golden files stands for
 #   EXPECT_STATUS  the exit status the run must end with
-#   EXPECT_ERROR  empty for no standard error at all; else a regular
-#              expression that its one line must match
+#   EXPECT_ERROR  empty for no standard error at all; else a list of
+#              regular expressions, one for each of its lines
 cmake_minimum_required(VERSION 3.16)
 
 file(REMOVE_RECURSE "${SCRATCH}")

@@ -1,0 +1,56 @@
+// The explorer's commands that take the sum's form and look at where its
+// error comes from: the textbook form of value and convergence, anatomy,
+// terms, needed and curves. Each returns the exit status, as the other
+// commands do (Polecenia.h).
+#ifndef TAYLOR_EXPLORE_ANALIZA_H
+#define TAYLOR_EXPLORE_ANALIZA_H
+
+#include <cstdio>
+#include <vector>
+
+#include "reference/Sumy.h"
+
+namespace taylor::explore {
+
+using reference::Forma;
+
+namespace tekst {
+// The name the commands' failures are reported under, and how a failure of
+// standard output begins.
+inline constexpr const char* kProgram = "taylor-explore";
+inline constexpr const char* kBladKonsoli = "cannot write the trace: ";
+}  // namespace tekst
+
+// Points as the sweep makes them: od, then each previous point plus co.
+struct Punkty {
+    double od;
+    double co;
+    long long ile;  // at least 1
+};
+
+// The lines of wartosc and zbieznosc for the textbook sum.
+int wartoscPodrecznikowa(double x, int n, std::FILE* wyjscie = stdout);
+int zbieznoscPodrecznikowa(const std::vector<double>& punkty, int maksKrokow,
+                           std::FILE* wyjscie = stdout);
+
+// For each point the rows n = 0 to maksKrokow (at most 1000) of
+// "x n S exact error relative truncation rounding truncation_bound
+// rounding_bound largest", exact (reference/Dokladne.h); one block a point.
+int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+             std::FILE* wyjscie = stdout);
+
+// "i t S" for each term the sum with n steps adds, in order.
+int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie = stdout);
+
+// For each point "x n", the least n <= maksKrokow whose exact relative
+// error is at most tolerancja, or "x none".
+int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
+              std::FILE* wyjscie = stdout);
+
+// For each point "x exp(x) S_k1 S_k2 ...", one sum for each step count.
+int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
+           std::FILE* wyjscie = stdout);
+
+}  // namespace taylor::explore
+
+#endif  // TAYLOR_EXPLORE_ANALIZA_H

@@ -1,0 +1,86 @@
+// The commands anatomy and terms: the exact parts of the error, and the
+// terms one by one.
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the sums here must round as the evaluator's.
+#include "console/StandardStreams.h"
+#include "explore/Analiza.h"
+#include "explore/Wyjscie.h"
+#include "reference/Dokladne.h"
+
+namespace taylor::explore {
+
+namespace {
+
+using tekst::kBladKonsoli;
+using tekst::kProgram;
+
+// 17 significant digits; any NaN as "nan".
+void liczba(Wyjscie& w, double v) {
+    if (v != v) {
+        w.tekst("nan");
+    } else {
+        w.dokladnie(v);
+    }
+}
+
+}  // namespace
+
+int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
+    Wyjscie konsola(wyjscie, kBladKonsoli);
+    konsola
+        .tekst(
+            "# x n S exact error relative truncation rounding truncation_bound "
+            "rounding_bound largest")
+        .koniecLinii();
+    bool pierwszy = true;
+    for (const double x : punkty) {
+        if (!pierwszy) {
+            konsola.koniecLinii().koniecLinii();
+        }
+        pierwszy = false;
+        reference::Anatomia anatomia(x, forma);
+        for (int n = 0; n <= maksKrokow; ++n) {
+            const reference::Wiersz w = anatomia.nastepny();
+            konsola.dokladnie(x).tekst(" ").calkowita(n);
+            for (const double v : {w.S, w.dokladna, w.blad, w.wzgledny, w.obciecie, w.zaokraglenie,
+                                   w.granicaObciecia}) {
+                konsola.tekst(" ");
+                liczba(konsola, v);
+            }
+            konsola.tekst(" ");
+            switch (w.zakres) {
+                case reference::Zakres::Normalny:
+                    liczba(konsola, w.granicaZaokraglenia);
+                    break;
+                case reference::Zakres::Niedomiar:
+                    konsola.tekst("underflow");
+                    break;
+                case reference::Zakres::Nadmiar:
+                    konsola.tekst("overflow");
+                    break;
+            }
+            konsola.tekst(" ");
+            liczba(konsola, w.najwiekszy);
+            konsola.koniecLinii();
+        }
+    }
+    konsola.oproznij();
+    return zglosBledy(kProgram, {&konsola.blad()});
+}
+
+int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
+    Wyjscie konsola(wyjscie, kBladKonsoli);
+    konsola.tekst("# i t S").koniecLinii();
+    const reference::KolejneSumy sumy(x);
+    for (const reference::Skladnik& s : sumy.skladniki(forma, n)) {
+        konsola.calkowita(s.stopien).tekst(" ");
+        liczba(konsola, s.wyraz);
+        konsola.tekst(" ");
+        liczba(konsola, s.suma);
+        konsola.koniecLinii();
+    }
+    konsola.oproznij();
+    return zglosBledy(kProgram, {&konsola.blad()});
+}
+
+}  // namespace taylor::explore

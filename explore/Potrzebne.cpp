@@ -1,0 +1,81 @@
+// The command needed: the least step count that reaches a relative error,
+// decided in double where the margin allows and exactly elsewhere.
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the sums here must round as the evaluator's.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "console/StandardStreams.h"
+#include "explore/Analiza.h"
+#include "explore/Wyjscie.h"
+#include "reference/Dokladne.h"
+
+namespace taylor::explore {
+
+namespace {
+
+using tekst::kBladKonsoli;
+using tekst::kProgram;
+constexpr double u = 0x1p-53;  // the unit roundoff of double
+// From 171 steps on (170 for the textbook sum) every further term and the
+// correction are 0: the sum no longer changes.
+constexpr int kOstatniaZmiana = detail::kNajwiekszaSkonczonaSilnia + 1;
+
+// The least n <= N with |e^x - S_n| <= T e^x, or -1. With E the double
+// nearest to e^x (|E - e^x| <= u E where E is normal) and r = fl(|fl(E - S)| / E),
+// the exact relative error lies within r (1 +- 3.01 u) +- 1.01 u; the
+// margins below are twice that, for the roundings of their own arithmetic.
+int najmniejszaIlosc(double x, double T, int N, Forma forma) {
+    const reference::KolejneSumy sumy(x);
+    reference::Wykladnicza wykladnicza(x, reference::skalaDecyzji(x));
+    const double E = wykladnicza.najblizsza();
+    const bool wDouble =
+        E >= std::numeric_limits<double>::min() && E <= std::numeric_limits<double>::max();
+    const int ostatnia = std::min(N, kOstatniaZmiana);
+    for (int n = 0; n <= ostatnia; ++n) {
+        const double S = sumy.suma(forma, n);
+        if (!std::isfinite(S)) {
+            continue;  // an infinite or undefined error reaches nothing
+        }
+        if (wDouble) {
+            const double r = std::fabs(E - S) / E;
+            if (std::isfinite(r)) {
+                if (r * (1.0 + 8.0 * u) + 4.0 * u <= T) {
+                    return n;
+                }
+                if (r * (1.0 - 8.0 * u) - 4.0 * u > T) {
+                    continue;
+                }
+            }
+        }
+        if (wykladnicza.osiaga(S, T)) {
+            return n;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
+              std::FILE* wyjscie) {
+    Wyjscie konsola(wyjscie, kBladKonsoli);
+    konsola.tekst("# x n").koniecLinii();
+    double x = punkty.od;
+    for (long long k = 0; k < punkty.ile; ++k) {
+        const int n = najmniejszaIlosc(x, tolerancja, maksKrokow, forma);
+        konsola.dokladnie(x).tekst(" ");
+        if (n < 0) {
+            konsola.tekst("none");
+        } else {
+            konsola.calkowita(n);
+        }
+        konsola.koniecLinii();
+        x = x + punkty.co;
+    }
+    konsola.oproznij();
+    return zglosBledy(kProgram, {&konsola.blad()});
+}
+
+}  // namespace taylor::explore

@@ -1,0 +1,452 @@
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the double sums beside the exact ones must
+// round as the evaluator's own.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "reference/Dokladne.h"
+
+namespace taylor::reference {
+
+namespace {
+
+namespace mp = boost::multiprecision;
+
+constexpr int kBityMantysy = 52;              // stored bits of a double's significand
+constexpr int kNajmniejszyWykladnik = -1074;  // of the smallest subnormal
+constexpr int kNajwiekszyWykladnik = 1023;    // of the largest finite double's leading bit
+constexpr int kZapas = 64;                    // bits beyond the last one a result needs
+constexpr double kLog2E = 1.4426950408889634;
+// A point beyond which the series of e^x would need more terms than any
+// use of it warrants: e^x is 0 or infinite in double long before.
+constexpr double kNajwiekszyPunkt = 100000.0;
+// No value here needs anything near this; reaching it means a fault.
+constexpr int kNajwiekszaSkala = 1 << 26;
+
+std::uint64_t bity(double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+double zBitow(std::uint64_t b) {
+    double v = 0.0;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
+
+bool tenSam(double a, double b) { return bity(a) == bity(b); }
+
+double nieskonczonosc(bool ujemna) {
+    return ujemna ? -std::numeric_limits<double>::infinity()
+                  : std::numeric_limits<double>::infinity();
+}
+
+double zero(bool ujemna) { return ujemna ? -0.0 : 0.0; }
+
+long najwyzszyBit(const Calkowita& v) { return static_cast<long>(mp::msb(v)); }
+
+// licznik / mianownik rounded to nearest (ties to even) or, for a quotient
+// >= 0, upwards. With L the weight of the last bit the result keeps, it
+// divides once: q = floor(|licznik| / (mianownik * 2^L)), the remainder
+// deciding the rounding.
+double zaokraglij(const Calkowita& licznik, const Calkowita& mianownik, bool wGore) {
+    if (licznik == 0) {
+        return 0.0;
+    }
+    const bool ujemna = licznik < 0;
+    const Calkowita a = ujemna ? Calkowita(-licznik) : licznik;
+    long e = najwyzszyBit(a) - najwyzszyBit(mianownik);  // floor(log2 |q|) is e or e - 1
+    if (e > kNajwiekszyWykladnik + 1) {
+        return nieskonczonosc(ujemna);
+    }
+    if (e < kNajmniejszyWykladnik - 2) {  // below a quarter of the smallest subnormal
+        return wGore ? zBitow(1) : zero(ujemna);
+    }
+    const bool ponad = e >= 0 ? a >= (mianownik << e) : (a << -e) >= mianownik;
+    if (!ponad) {
+        --e;
+    }
+    if (e > kNajwiekszyWykladnik) {
+        return nieskonczonosc(ujemna);
+    }
+    long L = std::max(e - kBityMantysy, static_cast<long>(kNajmniejszyWykladnik));
+    Calkowita q;
+    Calkowita r;
+    Calkowita dzielnik;
+    if (L >= 0) {
+        dzielnik = mianownik << L;
+        mp::divide_qr(a, dzielnik, q, r);
+    } else {
+        dzielnik = mianownik;
+        mp::divide_qr(Calkowita(a << -L), dzielnik, q, r);
+    }
+    bool wyzej = false;
+    if (wGore) {
+        wyzej = r != 0;
+    } else {
+        const Calkowita podwojona = r << 1;
+        wyzej = podwojona > dzielnik || (podwojona == dzielnik && mp::bit_test(q, 0));
+    }
+    std::uint64_t m = q.convert_to<std::uint64_t>() + (wyzej ? 1U : 0U);
+    constexpr std::uint64_t kUkryty = std::uint64_t{1} << kBityMantysy;
+    if (m == 2 * kUkryty) {
+        m = kUkryty;
+        ++L;
+    }
+    if (L + kBityMantysy > kNajwiekszyWykladnik) {
+        return nieskonczonosc(ujemna);
+    }
+    std::uint64_t b = 0;
+    if (m >= kUkryty) {
+        const auto wykladnik = static_cast<std::uint64_t>(L + kBityMantysy + 1023);
+        b = (wykladnik << kBityMantysy) | (m - kUkryty);
+    } else {
+        b = m;  // subnormal, L = -1074
+    }
+    if (ujemna) {
+        b |= std::uint64_t{1} << 63;
+    }
+    return zBitow(b);
+}
+
+// x as X * 2^-k with k >= 0.
+void calkowitaISkala(double x, Calkowita& X, unsigned& k) {
+    if (!(x - x == 0.0) || x > kNajwiekszyPunkt || x < -kNajwiekszyPunkt) {
+        throw std::domain_error("the exact reference takes points up to 100000 in magnitude");
+    }
+    const Dwojkowa d = dwojkowa(x);
+    if (d.e >= 0) {
+        X = d.m << d.e;
+        k = 0;
+    } else {
+        X = d.m;
+        k = static_cast<unsigned>(-d.e);
+    }
+}
+
+Calkowita sufitIlorazu(const Calkowita& a, const Calkowita& b) { return (a + b - 1) / b; }
+
+// e^x in [dol, gora] * 2^-W. With |x| = y 2^s, y < 1, e^|x| is e^y squared
+// s times. e^y from its series in integers: each term from the one before
+// times |X| / (2^k i), rounded down for dol and up for gora; the tail after
+// the terms summed is below twice its first term once the degree i reaches
+// 2y - 1. Each squaring at least doubles the relative width, which the
+// s + 8 more bits of the working scale cover. For x < 0, e^x = 1 / e^|x|.
+Przedzial przedzialExp(double x, int W) {
+    Calkowita X;
+    unsigned k = 0;
+    calkowitaISkala(x, X, k);
+    const Calkowita a = X < 0 ? Calkowita(-X) : X;
+    const Calkowita podloga = a >> k;
+    const unsigned s = podloga == 0 ? 0 : static_cast<unsigned>(mp::msb(podloga)) + 1;
+    k += s;  // |x| / 2^s < 1
+    const int Wr = W + static_cast<int>(s) + 8;
+    const Calkowita jeden = Calkowita(1) << Wr;
+    const Calkowita potegaSkali = Calkowita(1) << k;
+    Calkowita l = jeden;
+    Calkowita h = jeden;
+    Calkowita sumaL = jeden;
+    Calkowita sumaH = jeden;
+    for (unsigned i = 1;; ++i) {
+        l = ((l * a) >> k) / i;
+        h = sufitIlorazu(sufitIlorazu(h * a, potegaSkali), Calkowita(i));
+        if (h <= 1) {  // i >= 1 > 2y - 1
+            sumaH += 2 * h;
+            break;
+        }
+        sumaL += l;
+        sumaH += h;
+    }
+    const Calkowita dzielnikSkali = Calkowita(1) << Wr;
+    for (unsigned j = 0; j < s; ++j) {
+        sumaL = (sumaL * sumaL) >> Wr;
+        sumaH = sufitIlorazu(sumaH * sumaH, dzielnikSkali);
+    }
+    // Back to the scale W.
+    const auto nadmiar = static_cast<unsigned>(Wr - W);
+    sumaL >>= nadmiar;
+    sumaH = sufitIlorazu(sumaH, Calkowita(1) << nadmiar);
+    if (X >= 0) {
+        return {sumaL, sumaH, W};
+    }
+    const Calkowita kwadrat = Calkowita(1) << (2 * W);
+    return {kwadrat / sumaH, sufitIlorazu(kwadrat, sumaL), W};
+}
+
+// The rule of the header; below e^-745 (which the commands do not reach)
+// the scale grows with the point, so that e^x stays above 2^-W.
+int skalaAnatomii(double x) {
+    const int nadJedynka = x > 0.0 ? static_cast<int>(x * kLog2E) + 2 : 0;
+    const int ponizej = x < 0.0 ? std::max(0, static_cast<int>(-x * kLog2E) + 2 - 1075) : 0;
+    return 1075 + kZapas + 32 + nadJedynka + ponizej;
+}
+
+// Both ends of an interval rounded: true, with the value, where they agree.
+bool zgodne(double a, double b, double& wynik) {
+    wynik = a;
+    return tenSam(a, b);
+}
+
+double nan() { return std::numeric_limits<double>::quiet_NaN(); }
+
+}  // namespace
+
+double najblizsza(const Calkowita& licznik, const Calkowita& mianownik) {
+    return zaokraglij(licznik, mianownik, false);
+}
+
+double wGore(const Calkowita& licznik, const Calkowita& mianownik) {
+    return zaokraglij(licznik, mianownik, true);
+}
+
+Dwojkowa dwojkowa(double v) {
+    const std::uint64_t b = bity(v);
+    const bool ujemna = (b >> 63) != 0;
+    const auto pole = static_cast<int>((b >> kBityMantysy) & 0x7ff);
+    std::uint64_t m = b & ((std::uint64_t{1} << kBityMantysy) - 1);
+    int e = kNajmniejszyWykladnik;
+    if (pole != 0) {
+        m |= std::uint64_t{1} << kBityMantysy;
+        e = pole - 1075;
+    }
+    if (m == 0) {
+        return {Calkowita(0), 0};
+    }
+    while ((m & 1U) == 0) {
+        m >>= 1U;
+        ++e;
+    }
+    Calkowita c = m;
+    return {ujemna ? Calkowita(-c) : c, e};
+}
+
+Wykladnicza::Wykladnicza(double punkt, int skala) : x(punkt), p(przedzialExp(punkt, skala)) {}
+
+void Wykladnicza::dokladniej() {
+    if (p.skala >= kNajwiekszaSkala) {
+        throw std::runtime_error("the exact reference did not settle a rounding");
+    }
+    p = przedzialExp(x, 2 * p.skala);
+}
+
+double Wykladnicza::najblizsza() {
+    for (;;) {
+        const Calkowita jeden = Calkowita(1) << p.skala;
+        double wynik = 0.0;
+        if (zgodne(reference::najblizsza(p.dol, jeden), reference::najblizsza(p.gora, jeden),
+                   wynik)) {
+            return wynik;
+        }
+        dokladniej();
+    }
+}
+
+bool Wykladnicza::osiaga(double S, double T) {
+    // |e - S| <= T e exactly when (1 - T) e <= S <= (1 + T) e; everything
+    // below is an integer at the scale 2^-(W + q).
+    const Dwojkowa s = dwojkowa(S);
+    const Dwojkowa t = dwojkowa(T);
+    for (;;) {
+        const int W = p.skala;
+        const int q = std::max({0, -t.e, -s.e - W});
+        const Calkowita Sq = s.m << (s.e + W + q);
+        const auto krance = [&](const Calkowita& e, Calkowita& nizej, Calkowita& wyzej) {
+            const Calkowita eq = e << q;
+            const Calkowita te = (t.m * e) << (t.e + q);
+            nizej = eq - te;
+            wyzej = eq + te;
+        };
+        Calkowita nizejDol;
+        Calkowita wyzejDol;
+        Calkowita nizejGora;
+        Calkowita wyzejGora;
+        krance(p.dol, nizejDol, wyzejDol);
+        krance(p.gora, nizejGora, wyzejGora);
+        if (Sq >= std::max(nizejDol, nizejGora) && Sq <= wyzejDol) {
+            return true;
+        }
+        if (Sq < std::min(nizejDol, nizejGora) || Sq > wyzejGora) {
+            return false;
+        }
+        dokladniej();
+    }
+}
+
+int skalaDecyzji(double x) {
+    const int ponizejJedynki = x < 0.0 ? static_cast<int>(-x * kLog2E) + 2 : 0;
+    return 96 + 16 + ponizejJedynki;
+}
+
+Anatomia::Anatomia(double punktX, Forma f)
+    : x(punktX), forma(f), sumy(punktX), wykladnicza(punktX, skalaAnatomii(punktX)) {
+    calkowitaISkala(x, X, k);
+    potegi.emplace_back(1);
+    silnie.emplace_back(1);
+}
+
+void Anatomia::dojdzDo(int doStopnia) {
+    for (; stopien < doStopnia;) {
+        ++stopien;
+        const auto j = static_cast<unsigned>(stopien);
+        const Calkowita& wyraz = potegi[j];
+        const Calkowita modul = wyraz < 0 ? Calkowita(-wyraz) : wyraz;
+        // The rounding count of the term of degree j less j: the rounded
+        // reciprocal and the product (exact for j <= 2), the factorial's
+        // roundings from 23! on, pow's j - 1 products; -1 for the degree 0,
+        // which enters the additions once less than its place would say.
+        const long waga = j <= 2 ? -1 : 1 + std::max(0L, static_cast<long>(j) - 22);
+        if (j == 0) {
+            A = 1;
+            G = 1;
+            H = -1;
+        } else {
+            A = ((A << k) * j) + wyraz;
+            G = ((G << k) * j) + modul;
+            H = ((H << k) * j) + waga * modul;
+        }
+    }
+}
+
+Wiersz Anatomia::nastepny() {
+    Wiersz w{};
+    w.n = n;
+    const bool program = forma == Forma::Programu;
+    const auto un = static_cast<unsigned>(n);
+    while (potegi.size() <= un + 2) {
+        const auto j = static_cast<unsigned>(potegi.size());
+        potegi.push_back(potegi.back() * X);
+        silnie.push_back(silnie.back() * j);
+    }
+    dojdzDo(program ? n - 1 : n);
+    const auto modul = [this](unsigned d) {
+        return potegi[d] < 0 ? Calkowita(-potegi[d]) : potegi[d];
+    };
+
+    // P, the exact sum, over 2^(k d) d! for its highest degree d.
+    Calkowita licznikP;
+    Calkowita mianownikP;
+    if (!program) {
+        licznikP = A;
+        mianownikP = silnie[un] << (k * un);
+    } else if (n == 0) {
+        licznikP = X;
+        mianownikP = Calkowita(1) << k;
+    } else {
+        licznikP = ((A << (2 * k)) * un * (un + 1)) + potegi[un + 1];
+        mianownikP = silnie[un + 1] << (k * (un + 1));
+    }
+
+    w.S = sumy.suma(forma, n);
+    const bool skonczone = w.S - w.S == 0.0;
+    Dwojkowa s{Calkowita(0), 0};
+    if (skonczone) {
+        s = dwojkowa(w.S);
+        if (s.e >= 0) {
+            w.zaokraglenie = najblizsza(licznikP - ((s.m << s.e) * mianownikP), mianownikP);
+        } else {
+            const auto przesuniecie = static_cast<unsigned>(-s.e);
+            w.zaokraglenie = najblizsza((licznikP << przesuniecie) - s.m * mianownikP,
+                                        mianownikP << przesuniecie);
+        }
+    } else {
+        w.zaokraglenie = w.S != w.S ? nan() : -w.S;
+    }
+
+    // e^x - P has the sign of x^n for the program (the skipped term x^n/n!
+    // and the tail from degree n + 2 on share it) and of x^(n+1) for the
+    // textbook sum.
+    const int wykladnikZnaku = program ? n : n + 1;
+    const bool obciecieUjemne = x < 0.0 && wykladnikZnaku % 2 == 1;
+    for (;;) {
+        const Przedzial& e = wykladnicza.przedzial();
+        const auto W = static_cast<unsigned>(e.skala);
+        const Calkowita jeden = Calkowita(1) << W;
+        bool ustalone = zgodne(najblizsza(e.dol, jeden), najblizsza(e.gora, jeden), w.dokladna);
+
+        const Calkowita Pw = licznikP << W;
+        const Calkowita mianownikPw = mianownikP << W;
+        const double obciecieDol = najblizsza(e.dol * mianownikP - Pw, mianownikPw);
+        const double obciecieGora = najblizsza(e.gora * mianownikP - Pw, mianownikPw);
+        if (obciecieDol == 0.0 && obciecieGora == 0.0) {
+            w.obciecie = zero(obciecieUjemne);
+        } else {
+            ustalone = zgodne(obciecieDol, obciecieGora, w.obciecie) && ustalone;
+        }
+
+        if (skonczone) {
+            const Calkowita Sw = s.m << static_cast<unsigned>(s.e + e.skala);
+            ustalone =
+                zgodne(najblizsza(e.dol - Sw, jeden), najblizsza(e.gora - Sw, jeden), w.blad) &&
+                ustalone;
+            ustalone = zgodne(najblizsza(e.dol - Sw, e.dol), najblizsza(e.gora - Sw, e.gora),
+                              w.wzgledny) &&
+                       ustalone;
+        } else {
+            w.blad = w.zaokraglenie;
+            w.wzgledny = w.zaokraglenie;
+        }
+
+        if (ustalone) {
+            // max(1, e^x) from above, at the scale W.
+            const Calkowita M = std::max(jeden, e.gora);
+            if (program) {
+                const Calkowita skrajny = ((modul(un) << (2 * k)) * (un + 1) * (un + 2)) << W;
+                w.granicaObciecia =
+                    wGore(skrajny + M * modul(un + 2), silnie[un + 2] << (k * (un + 2) + W));
+            } else {
+                w.granicaObciecia = wGore(M * modul(un + 1), silnie[un + 1] << (k * (un + 1) + W));
+            }
+            break;
+        }
+        wykladnicza.dokladniej();
+    }
+
+    // sum_j gamma(K_j) |y_j| with gamma(K) = K u / (1 - K u), u = 2^-53, and
+    // K_j the roundings term j goes through (its own and the additions
+    // after it), every K_j at most 2n + 4; see the README.
+    w.zakres = sumy.zakres(forma, n);
+    if (w.zakres != Zakres::Normalny) {
+        w.granicaZaokraglenia = nan();
+    } else if (program && n == 0) {
+        w.granicaZaokraglenia = 0.0;  // 0 + x / 1
+    } else {
+        const Calkowita mianownikGamma = (Calkowita(1) << 53) - (2 * un + 4);
+        if (program) {
+            const unsigned stopienPoprawki = un + 1;
+            const unsigned silniaPoprawki =
+                stopienPoprawki >= 3
+                    ? 1 + static_cast<unsigned>(std::max(0, static_cast<int>(stopienPoprawki) - 22))
+                    : 0;
+            const Calkowita licznik = (((G * (un + 1) + H) << (2 * k)) * un * (un + 1)) +
+                                      (un + silniaPoprawki + 1) * modul(un + 1);
+            w.granicaZaokraglenia = wGore(licznik, mianownikP * mianownikGamma);
+        } else {
+            w.granicaZaokraglenia = wGore(G * (un + 1) + H, mianownikP * mianownikGamma);
+        }
+    }
+
+    // The exact terms rise while their degree is below |x| and fall after:
+    // the largest of the degrees 0 to L is at min(L, floor|x|); the
+    // program's correction term of degree n + 1 = L + 2 is larger only
+    // where x^2 > n (n + 1).
+    const Calkowita modulX = X < 0 ? Calkowita(-X) : X;
+    const auto podloga = (modulX >> k).convert_to<unsigned long>();
+    unsigned najwiekszy = 1;
+    if (!program || n > 0) {
+        const unsigned L = program ? un - 1 : un;
+        najwiekszy = static_cast<unsigned>(std::min<unsigned long>(L, podloga));
+        if (program && L < podloga && modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
+            najwiekszy = un + 1;
+        }
+    }
+    w.najwiekszy = najblizsza(modul(najwiekszy), silnie[najwiekszy] << (k * najwiekszy));
+
+    ++n;
+    return w;
+}
+
+}  // namespace taylor::reference

@@ -1,0 +1,124 @@
+// The exact reference: e^x and the series' exact sums in arbitrary
+// precision (Boost.Multiprecision's integers), every result the double
+// nearest to the exact value, without the maths library.
+//
+// Working precision. A real value v is held as an interval of integers
+// [lo, hi] * 2^-W. The scale W is chosen from the point: every value that
+// matters lies above 2^-1075 in magnitude (anything smaller rounds to 0),
+// and e^x, whose enclosure is the only inexact part (the sums P of the
+// series are exact rationals), carries an absolute error of about
+// e^x * (number of its terms) * 2^-W, so
+//     W = 1075 + 64 + 32 + ceil(max(x, 0) * log2(e))
+// gives every difference e^x - P, e^x - S and every quotient by e^x 64
+// bits beyond its last bit down to the subnormals, for any step count. The
+// step count enters only the exact sums, whose size (n * (53 + bits of
+// 1/x's scale) + log2(n!) bits) is whatever it takes. Where the ends of an
+// interval still round to different doubles (a value close to the middle
+// between two doubles), W is doubled and the value worked out again: e^x is
+// transcendental, so this ends.
+#ifndef TAYLOR_REFERENCE_DOKLADNE_H
+#define TAYLOR_REFERENCE_DOKLADNE_H
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <vector>
+
+#include "reference/Sumy.h"
+
+namespace taylor::reference {
+
+using Calkowita = boost::multiprecision::cpp_int;
+
+// The double nearest to licznik / mianownik (mianownik > 0), ties to even,
+// with gradual underflow, infinite above the range of double; a zero keeps
+// the quotient's sign (+0 for a zero numerator).
+double najblizsza(const Calkowita& licznik, const Calkowita& mianownik);
+
+// The least double at or above licznik / mianownik, for a quotient >= 0;
+// the smallest subnormal for any positive quotient below it.
+double wGore(const Calkowita& licznik, const Calkowita& mianownik);
+
+// A double as an exact m * 2^e.
+struct Dwojkowa {
+    Calkowita m;
+    int e;
+};
+Dwojkowa dwojkowa(double v);  // v finite
+
+// e^x in [dol, gora] * 2^-skala.
+struct Przedzial {
+    Calkowita dol;
+    Calkowita gora;
+    int skala;
+};
+
+// e^x for one point, its enclosure made finer on demand.
+class Wykladnicza {
+public:
+    // skala: the scale of the first enclosure.
+    Wykladnicza(double punkt, int skala);
+
+    const Przedzial& przedzial() const { return p; }
+    void dokladniej();  // twice the scale
+
+    // The double nearest to e^x.
+    double najblizsza();
+
+    // Whether |e^x - S| <= T * e^x, exactly, for a finite S and a finite T > 0.
+    bool osiaga(double S, double T);
+
+private:
+    double x;
+    Przedzial p;
+};
+
+// The scale at which the needed command decides a step count: 96 bits
+// of e^x (64 beyond double's) and as many more as e^x lies below 1.
+int skalaDecyzji(double x);
+
+// One row of the anatomy of the sum with n steps at x, every number the
+// double nearest to its exact value except the bounds, which are rounded up.
+struct Wiersz {
+    int n;
+    double S;                    // the sum in double
+    double dokladna;             // e^x
+    double blad;                 // e^x - S
+    double wzgledny;             // (e^x - S) / e^x
+    double obciecie;             // e^x - P, P the exact sum of the same terms
+    double zaokraglenie;         // P - S
+    double granicaObciecia;      // >= |e^x - P|
+    Zakres zakres;               // Normalny: granicaZaokraglenia holds
+    double granicaZaokraglenia;  // >= |P - S|
+    double najwiekszy;           // the largest magnitude among the exact terms added
+};
+
+// The rows for n = 0, 1, 2, ... at one point, one after the other: each
+// exact sum grows from the one before.
+class Anatomia {
+public:
+    Anatomia(double punktX, Forma f);
+    Wiersz nastepny();
+
+private:
+    void dojdzDo(int doStopnia);  // A, G and H up to that degree
+
+    double x;
+    Forma forma;
+    KolejneSumy sumy;
+    Calkowita X;  // x = X * 2^-k
+
+    unsigned k;
+    Wykladnicza wykladnicza;
+    int n = 0;
+    // Degree by degree: X^d and d!, and the sums to degree `stopien` over
+    // 2^(k d) d!: of the terms (A), of their magnitudes (G), and of the
+    // magnitudes weighted by the rounding count of each term (H, less the
+    // count the additions give).
+    std::vector<Calkowita> potegi;
+    std::vector<Calkowita> silnie;
+    int stopien = -1;
+    Calkowita A, G, H;
+};
+
+}  // namespace taylor::reference
+
+#endif  // TAYLOR_REFERENCE_DOKLADNE_H

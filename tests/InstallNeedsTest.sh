@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The cases of tools/install-needs.sh, each on a scratch PATH of stand-ins:
+# what it finds, what it asks apt-get for (simulated with apt-get -s against
+# a scratch dpkg status file), its status and its message.
+#   tests/InstallNeedsTest.sh INSTALLER SCRATCH
+#   (tests/InstallNeedsTest.sh --provide PACKAGE DIR is its apt-get stand-in's
+#   way of installing PACKAGE into a case's folder.)
+set -u
+sed=$(command -v sed)
+grep=$(command -v grep)
+
+# A stand-in command in BIN: NAME, cmake=VERSION or id=UID.
+stand_in() { # BIN DIR ITEM
+    local file body
+    case $3 in
+    cmake=*) file=cmake body="echo 'cmake version ${3#cmake=}'" ;;
+    id=*) file=id body="echo ${3#id=}" ;;
+    c++)
+        # Finds a header when the case says it may.
+        file=c++
+        body="name=\$($sed -n 's/^#include <\\(.*\\)>\$/\\1/p'); $grep -qxF \"\$name\" '$2/headers'"
+        ;;
+    sudo) file=sudo body='exec "$@"' ;;
+    apt-get)
+        file=apt-get
+        body="echo \"\$*\" >>'$2/apt-log'
+[ \"\$1\" = update ] && exit 0
+'$real_apt' -s -o Dir::State::status='$2/status' \"\$@\" >'$2/apt-output' 2>&1 || { cat '$2/apt-output' >&2; exit 100; }
+for package; do
+    case \$package in -*|install) continue ;; esac
+    env PATH='$PATH' '$BASH' '$self' --provide \"\$package\" '$2'
+done"
+        ;;
+    *) file=$3 body="exit 0" ;;
+    esac
+    # A fresh file: the tool linked there before must stay as it is.
+    rm -f "$1/$file"
+    printf '#!/bin/sh\n%s\n' "$body" >"$1/$file"
+    chmod +x "$1/$file"
+}
+
+# What Debian's packages bring, as the apt-get stand-in installs them.
+if [ "${1:-}" = --provide ]; then
+    case $2 in
+    g++) stand_in "$3/bin" "$3" c++ ;;
+    cmake) stand_in "$3/bin" "$3" cmake=3.25.1 ;;
+    libcli11-dev) echo CLI/CLI.hpp >>"$3/headers" ;;
+    libboost-dev) echo boost/multiprecision/cpp_int.hpp >>"$3/headers" ;;
+    libgtest-dev) echo gtest/gtest.h >>"$3/headers" ;;
+    libbenchmark-dev) echo benchmark/benchmark.h >>"$3/headers" ;;
+    gnuplot-nox) stand_in "$3/bin" "$3" gnuplot ;;
+    groff-base) stand_in "$3/bin" "$3" groff ;;
+    emscripten) stand_in "$3/bin" "$3" emcc ;;
+    dpkg-dev) stand_in "$3/bin" "$3" dpkg-shlibdeps ;;
+    *) stand_in "$3/bin" "$3" "$2" ;;
+    esac
+    exit 0
+fi
+
+installer=$1
+scratch=$2
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+real_apt=$(command -v apt-get || true)
+
+# name | arguments | PATH holds | headers the compiler finds | dpkg status |
+# status | stderr and stdout match | packages apt-get is asked for ("-": none)
+# PATH items: a command that succeeds, cmake=VERSION, id=UID, and apt-get and
+# sudo, stand-ins that install what they are asked for (apt-get only as far
+# as apt-get -s allows).
+all_run="c++ make cmake=3.25.1"
+headers_run="CLI/CLI.hpp boost/multiprecision/cpp_int.hpp"
+all_test="$all_run gnuplot groff"
+headers_test="$headers_run gtest/gtest.h benchmark/benchmark.h"
+cases="
+everything-there|run|$all_run|$headers_run|none|0|^$|-
+everything-there-no-apt-not-root|run|$all_run id=1000|$headers_run|none|0|^$|-
+a-gnuplot-of-another-package-serves|test|$all_test apt-get|$headers_test|gnuplot-qt|0|^$|-
+cmake-outside-dpkg-serves|run|c++ make cmake=3.31.6 apt-get|$headers_run|none|0|^$|-
+only-what-is-missing|run|c++ make apt-get|boost/multiprecision/cpp_int.hpp|none|0|installing cmake libcli11-dev.*installed cmake libcli11-dev|cmake libcli11-dev
+cmake-too-old|run|c++ make cmake=3.13.4 apt-get|$headers_run|none|0|cmake 3.16 or newer; installing cmake|cmake
+no-compiler-at-all|run|apt-get|$headers_run|none|0|missing: a C\+\+ compiler, make, cmake 3.16 or newer;|g++ make cmake*
+never-removes-a-package|test|$all_run groff apt-get|$headers_test|gnuplot-qt|1|may not remove any package|gnuplot-nox*
+through-sudo|run|c++ make cmake=3.25.1 id=1000 sudo apt-get|boost/multiprecision/cpp_int.hpp|none|0|installed libcli11-dev|libcli11-dev
+not-root-without-sudo|run|c++ make cmake=3.25.1 id=1000 apt-get|boost/multiprecision/cpp_int.hpp|none|1|missing: CLI/CLI.hpp; neither root nor sudo|-
+missing-without-apt|test|$all_run|$headers_test|none|1|missing: gnuplot, groff.*no apt-get|-
+web-needs-emscripten|web|$all_run node npm chromium apt-get|$headers_run|none|0|installing emscripten|emscripten*
+package-needs-dpkg-dev|package|$all_run file apt-get|$headers_run|none|0|installed dpkg-dev$|dpkg-dev
+unknown-argument|bogus|$all_run|$headers_run|none|2|unknown argument \"bogus\"; usage|-
+extra-argument|run junk|$all_run|$headers_run|none|2|^install-needs: usage|-
+no-argument||$all_run|$headers_run|none|2|^install-needs: usage|-
+"
+
+failures=0
+ran=0
+while IFS='|' read -r name args path headers dpkg status pattern asked; do
+    [ -n "$name" ] || continue
+    if [[ " $path " == *" apt-get "* && -z $real_apt ]]; then
+        echo "SKIP $name: no apt-get here to simulate with"
+        continue
+    fi
+    dir=$scratch/$name
+    rm -rf "$dir"
+    mkdir -p "$dir/bin"
+    bin=$dir/bin
+    # The tools the installer runs besides the ones under test.
+    for tool in sh sed sort env id; do
+        ln -s "$(command -v "$tool")" "$bin/$tool"
+    done
+    # shellcheck disable=SC2086 # one header a line
+    printf '%s\n' $headers >"$dir/headers"
+    : >"$dir/status"
+    if [ "$dpkg" = gnuplot-qt ]; then
+        # Installed, with Debian's conflict; its own dependencies left out.
+        cat >"$dir/status" <<'EOF'
+Package: gnuplot-qt
+Status: install ok installed
+Priority: optional
+Section: math
+Architecture: amd64
+Version: 5.4.4+dfsg1-2+b2
+Provides: gnuplot
+Conflicts: gnuplot-nox, gnuplot-x11
+Replaces: gnuplot-nox, gnuplot-x11
+Description: a stand-in for the test
+
+EOF
+    fi
+    for item in $path; do
+        stand_in "$bin" "$dir" "$item"
+    done
+    : >"$dir/apt-log"
+    # shellcheck disable=SC2086 # the arguments are meant to split
+    output=$(cd "$dir" && PATH=$bin /bin/sh "$installer" $args 2>&1)
+    got=$?
+    ran=$((ran + 1))
+    asked_for=$(sed -n 's/^install .*--no-remove //p' "$dir/apt-log")
+    problem=""
+    [ "$got" = "$status" ] || problem="status $got, not $status"
+    [[ $output =~ $pattern ]] || problem="$problem; output does not match /$pattern/"
+    if [ "$asked" = - ]; then
+        [ -z "$asked_for" ] || problem="$problem; asked apt-get for \"$asked_for\""
+    else
+        # shellcheck disable=SC2053 # the expected list may end in a pattern
+        [[ $asked_for == $asked ]] || problem="$problem; asked apt-get for \"$asked_for\", not \"$asked\""
+        grep -q -- '--no-remove' "$dir/apt-log" || problem="$problem; apt-get may remove packages"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAIL $name: ${problem#; }"
+        printf '    %s\n' "$output"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+done <<<"$cases"
+
+[ "$ran" -gt 0 ] || exit 77
+[ "$failures" -eq 0 ]

@@ -1,0 +1,156 @@
+// The exact reference: its rounding of quotients, its double sums against
+// the evaluator's, and its bounds against the exact parts of the error.
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the test sums as the evaluator does.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Bits.h"
+#include "evaluator/Series.h"
+#include "evaluator/Taylor.h"
+#include "reference/Dokladne.h"
+#include "reference/Sumy.h"
+
+namespace {
+
+using taylor::reference::Calkowita;
+using taylor::reference::Forma;
+
+Calkowita potegaDwojki(int k) { return Calkowita(1) << k; }
+
+struct Iloraz {
+    Calkowita licznik;
+    Calkowita mianownik;
+    double najblizsza;
+    double wGore;
+};
+
+const double kNajmniejsza = std::numeric_limits<double>::denorm_min();
+const double kNajwieksza = std::numeric_limits<double>::max();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Quotients next to the places where rounding turns: halfway cases (ties to
+// even), the subnormals and the edge of the range.
+std::vector<Iloraz> ilorazy() {
+    const Calkowita d53 = potegaDwojki(53);
+    return {
+        {Calkowita(1), Calkowita(3), 1.0 / 3.0, std::nextafter(1.0 / 3.0, 2.0)},
+        {Calkowita(-1), Calkowita(3), -1.0 / 3.0, -1.0 / 3.0},
+        {d53 + 1, d53, 1.0, std::nextafter(1.0, 2.0)},          // a tie, to even: down
+        {d53 + 3, d53, 1.0 + 0x1p-51, 1.0 + 0x1p-51},           // a tie, to even: up
+        {Calkowita(1), potegaDwojki(1075), 0.0, kNajmniejsza},  // half the least: to 0
+        {Calkowita(3), potegaDwojki(1076), kNajmniejsza, kNajmniejsza},
+        {Calkowita(3), potegaDwojki(1075), 2 * kNajmniejsza, 2 * kNajmniejsza},  // tie: up to even
+        {Calkowita(-1), potegaDwojki(2000), -0.0, -0.0},
+        {Calkowita(1), potegaDwojki(2000), 0.0, kNajmniejsza},
+        {potegaDwojki(1024) - potegaDwojki(970), Calkowita(1), kInf,
+         kInf},  // a tie past the largest
+        {potegaDwojki(1024) - potegaDwojki(970) - 1, Calkowita(1), kNajwieksza, kInf},
+        {potegaDwojki(1024) - potegaDwojki(971), Calkowita(1), kNajwieksza, kNajwieksza},
+        {-potegaDwojki(1100), Calkowita(7), -kInf, -kInf},
+        {Calkowita(0), Calkowita(5), 0.0, 0.0},
+    };
+}
+
+TEST(Reference, QuotientsRoundOnceToNearestAndUp) {
+    for (const Iloraz& p : ilorazy()) {
+        SCOPED_TRACE(p.licznik.str() + " / " + p.mianownik.str());
+        EXPECT_TRUE(
+            takieSameBity(taylor::reference::najblizsza(p.licznik, p.mianownik), p.najblizsza));
+        if (p.licznik >= 0) {
+            EXPECT_TRUE(takieSameBity(taylor::reference::wGore(p.licznik, p.mianownik), p.wGore));
+        }
+    }
+}
+
+TEST(Reference, EveryDoubleIsItsOwnNearest) {
+    for (const double v : {1.0, -0.1, kNajmniejsza, 0x1p-1022, -kNajwieksza, 745.0, 1e-300}) {
+        const taylor::reference::Dwojkowa d = taylor::reference::dwojkowa(v);
+        const Calkowita licznik = d.e >= 0 ? Calkowita(d.m << d.e) : d.m;
+        const Calkowita mianownik = d.e >= 0 ? Calkowita(1) : potegaDwojki(-d.e);
+        EXPECT_TRUE(takieSameBity(taylor::reference::najblizsza(licznik, mianownik), v)) << v;
+    }
+}
+
+const std::vector<double> kPunkty = {-745.0, -100.0, -20.0, -1.0, -0.5, -1e-5, 0.0,
+                                     1e-5,   0.5,    1.0,   3.0,  20.0, 100.0, 709.0};
+
+// The program's form is bit for bit the evaluator's sum; the textbook form
+// the plain sum of the same terms.
+TEST(Reference, SumsAreTheEvaluators) {
+    for (const double x : kPunkty) {
+        const taylor::reference::KolejneSumy sumy(x);
+        for (int n = 0; n <= 400; ++n) {
+            ASSERT_TRUE(takieSameBity(sumy.suma(Forma::Programu, n), taylor::detail::suma(x, n)))
+                << "x = " << x << ", n = " << n;
+            double T = 1.0;
+            for (int i = 1; i <= std::min(n, taylor::detail::kNajwiekszaSkonczonaSilnia); ++i) {
+                T = T + taylor::detail::kSilnie.odwrotnosc[i] * taylor::pow(x, i);
+            }
+            ASSERT_TRUE(takieSameBity(sumy.suma(Forma::Podrecznikowa, n), T))
+                << "x = " << x << ", n = " << n;
+            ASSERT_TRUE(takieSameBity(taylor::reference::sumaPodrecznikowa(x, n), T));
+        }
+    }
+}
+
+struct Punkt {
+    double x;
+    Forma forma;
+};
+
+class Bounds : public testing::TestWithParam<Punkt> {};
+
+// |e^x - P| and |P - S|, each exact and rounded once, within their bounds,
+// which are rounded up, for every step count where the rounding bound holds
+// (and the truncation bound everywhere).
+TEST_P(Bounds, HoldForEveryStepCount) {
+    const Punkt p = GetParam();
+    const int maksKrokow = p.x == -20.0 || p.x == 1.0 ? 1000 : 200;
+    taylor::reference::Anatomia anatomia(p.x, p.forma);
+    int sprawdzone = 0;
+    for (int n = 0; n <= maksKrokow; ++n) {
+        const taylor::reference::Wiersz w = anatomia.nastepny();
+        ASSERT_LE(std::fabs(w.obciecie), w.granicaObciecia) << "n = " << n;
+        if (w.zakres == taylor::reference::Zakres::Normalny) {
+            ASSERT_LE(std::fabs(w.zaokraglenie), w.granicaZaokraglenia) << "n = " << n;
+            ++sprawdzone;
+        }
+    }
+    // Up to 169 steps (170 for the textbook form) the factorials are finite.
+    if (p.x != 0.0 && std::fabs(p.x) <= 100.0 && std::fabs(p.x) >= 1e-5) {
+        EXPECT_GE(sprawdzone, 20);
+    }
+}
+
+std::vector<Punkt> punktyObuForm() {
+    std::vector<Punkt> wynik;
+    for (const double x : kPunkty) {
+        wynik.push_back({x, Forma::Programu});
+        wynik.push_back({x, Forma::Podrecznikowa});
+    }
+    return wynik;
+}
+
+// "minus20_program", "1e-05_textbook", ...
+std::string nazwa(const testing::TestParamInfo<Punkt>& info) {
+    std::string x = std::to_string(info.param.x);
+    x.erase(x.find_last_not_of('0') + 1);
+    if (!x.empty() && x.back() == '.') {
+        x.pop_back();
+    }
+    for (char& c : x) {
+        if (c == '.' || c == '-') {
+            c = c == '.' ? 'p' : 'm';
+        }
+    }
+    return x + (info.param.forma == Forma::Programu ? "_program" : "_textbook");
+}
+
+INSTANTIATE_TEST_SUITE_P(PointsAndForms, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
+
+}  // namespace
