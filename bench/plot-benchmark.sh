@@ -21,5 +21,5 @@ awk -v n="$lines" 'BEGIN {
 }' >big.txt
 rounds "$count" "$runs" \
     plot-sweep "bash $here/plot/plot-sweep.sh big.txt sweep.png" \
-    gnuplot "gnuplot -e \"data='big.txt'; output='alone.png'\" $here/plot/sweep.gp" \
+    gnuplot "gnuplot -d -e \"set terminal pngcairo size 900,900 font 'Sans,11'; set output 'alone.png'; data='big.txt'\" $here/plot/sweep.gp" \
     --warmup 1

@@ -43,3 +43,21 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/taylorConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/taylorConfigVersion.cmake
     DESTINATION ${taylor_package_dir})
+
+# The plot commands, under names that say what they belong to, and what they
+# share (plot-common.sh, the awk checks, the gnuplot drawings) in
+# share/taylor, where each command looks for it: ../share/taylor from
+# its own folder.
+set(taylor_plot_commands sweep convergence curves anatomy needed)
+foreach(name ${taylor_plot_commands})
+    install(PROGRAMS plot/plot-${name}.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME taylor-plot-${name})
+    list(APPEND taylor_plot_helpers plot/${name}.awk plot/${name}.gp)
+endforeach()
+install(FILES plot/plot-common.sh plot/tables.awk ${taylor_plot_helpers}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/taylor)
+file(RELATIVE_PATH taylor_plot_lib ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+    ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/taylor)
+if(NOT taylor_plot_lib STREQUAL "../share/taylor")
+    message(WARNING "The plot commands look for their helpers in ../share/taylor beside "
+        "${CMAKE_INSTALL_BINDIR}, not in ${taylor_plot_lib}")
+endif()

@@ -1,71 +1,68 @@
 #!/usr/bin/env bash
-# Draws a convergence table of taylor-explore as a PNG picture: the absolute
-# error of the series over the step count on a logarithmic axis, one curve a
-# point, with a legend (the drawing itself is convergence.gp).
-#
-#   taylor-explore convergence [--at X]... > convergence.txt
-#   plot/plot-convergence.sh [TABLE] [PICTURE]
-#
-# TABLE defaults to convergence.txt, PICTURE to convergence.png beside
-# TABLE. Lines beginning with "#" are comments; blank lines separate the
-# points; every other line holds four or five numbers: x, n (a step count),
-# the sum, the error and, if it is there, the error in ulps. On bad input
-# nothing is drawn: a message goes to standard error and the status is 1
-# (2 for a wrong call or no gnuplot).
+# The convergence picture: a convergence table of taylor-explore drawn as
+# the error of the series over the step count, one curve a point (the
+# drawing is convergence.gp; --help says how to call it).
 # shellcheck source-path=SCRIPTDIR
 set -u
-here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd) || exit 2
-program=plot-convergence
+unset CDPATH
+# In the source tree the helpers are beside the command; installed, they
+# are in share/taylor beside bin/.
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+lib=$here
+[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
 # shellcheck source=plot-common.sh
-. "$here/plot-common.sh"
+. "$lib/plot-common.sh"
 
-[ $# -le 2 ] || fail "usage: plot-convergence.sh [TABLE] [PICTURE]" 2
-table=${1:-convergence.txt}
-# Only a missing second argument means the default picture.
-picture=${2-$(beside "$table" convergence.png)}
+usage="[--relative | --ulps] [--title TEXT] [TABLE] [PICTURE]"
+help_text="Draws a table of taylor-explore convergence (a block of rows a point, two
+blank lines apart; each row: x, n, the sum S, the error exp(x) - S and, if it
+is there, the error in ulps) as a picture: the magnitude of the error over
+the step count n on a logarithmic axis, one curve a point. Exact zeros are
+marked at the bottom, never dropped; rows holding inf or nan are left out
+and counted. TABLE defaults to convergence.txt, PICTURE to convergence.png
+beside TABLE; the picture's extension chooses its format: $picture_formats.
+Status 0 when the picture is drawn, 1 on a bad file or a failure, 2 on a
+wrong call or without gnuplot."
+options_help="  --relative    the relative error |error / (S + error)|, S + error being exp(x)
+  --ulps        the error in units in the last place of exp(x) (the fifth column)
+  --title TEXT  the picture's title instead of the one that names what it shows"
+table_default=convergence.txt
+picture_default=convergence.png
 
-check_results "$table"
-check_picture "$picture"
+measure=absolute title=''
+option() {
+    shift_by=1
+    case $1 in
+        --relative | --ulps)
+            [ "$measure" = absolute ] || [ "$measure" = "${1#--}" ] ||
+                usage_error "--relative and --ulps draw different errors; give one"
+            measure=${1#--}
+            ;;
+        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
+        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
+    esac
+}
+parse_call "$@"
+
+check_table "$table"
+check_picture "$picture" "$table"
 make_scratch "$picture"
+check_rows "$table" convergence.awk own=convergence measure="$measure"
 
-# Rows are printed again as checked, blocks always two blank lines apart;
-# the last line of the output names the point of every block.
-checked=$(awk '
-    BEGIN { number = "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$"; gap = 0 }
-    { sub(/\r$/, "") }
-    /^[ \t]*#/ { next }
-    NF == 0 { gap = rows > 0; next }
-    NF != 4 && NF != 5 {
-        printf "line %d holds %d fields, not x, n, the sum, the error and the error in ulps", NR, NF > "/dev/stderr"
-        failed = 1
-        exit 1
-    }
-    {
-        for (i = 1; i <= NF; i++) {
-            if ($i !~ number) {
-                printf "line %d: field %d, \"%s\", is not a number", NR, i, $i > "/dev/stderr"
-                failed = 1
-                exit 1
-            }
-        }
-        if ($2 !~ /^[0-9]+$/) {
-            printf "line %d: field 2, \"%s\", is not a step count", NR, $2 > "/dev/stderr"
-            failed = 1
-            exit 1
-        }
-        if (rows == 0 || gap) { points = points (rows ? " " : "") $1; printf "%s", (rows ? "\n\n" : "") }
-        gap = 0
-        print $1, $2, $3, $4
-        rows++
-    }
-    # awk runs END after an exit too.
-    END {
-        if (failed) { exit 1 }
-        if (!rows) { printf "the file holds no rows; there is nothing to draw" > "/dev/stderr"; exit 1 }
-        print points > "/dev/stderr"
-    }
-' <"$table" 2>&1 >"$scratch_data") || fail "$table: ${checked:-cannot be read}"
+case $measure in
+    absolute) what="Error" axis="|exp(x) - S|" ;;
+    relative) what="Relative error" axis="|exp(x) - S| / exp(x)" ;;
+    ulps) what="Error in ulps" axis="|exp(x) - S| in ulps of exp(x)" ;;
+esac
+: "${title:=$what of the Taylor series of exp(x) with n steps}"
+left_out "$(fact dropped)"
+undefined=$(fact undefined)
+if [ "$undefined" -gt 0 ]; then
+    note "left out $undefined rows where S + error is 0, which have no relative error"
+fi
 
 # Only now is gnuplot needed: a bad file is named as such on any machine.
 need_gnuplot
-draw "$here/convergence.gp" "$picture" "points=$(gnuplot_string "$checked")"
+draw convergence.gp "$picture" "$(settings 900 600
+    printf 'axis_text = %s\n' "$(gnuplot_text "$axis")"
+    printf 'blocks = %d\nzeros = %d\n' "$(fact blocks)" "$(fact zeros)")"

@@ -1,61 +1,65 @@
 #!/usr/bin/env bash
-# Draws a results file of the taylor program as a PNG picture: the
-# approximation over x beside e^x, and below it the error exp(x) minus the
-# approximation over x (the drawing itself is sweep.gp).
-#
-#   plot/plot-sweep.sh [RESULTS] [PICTURE]
-#
-# RESULTS defaults to filemoje.txt, PICTURE to sweep.png beside RESULTS.
-# Every line of RESULTS must hold four numbers: x, the approximation, x
-# again and the error; blank lines may only end the file. On bad input
-# nothing is drawn: a message goes to standard error and the status is 1
-# (2 for a wrong call or no gnuplot).
+# The sweep picture: a results file of taylor (or of taylor-explore sweep)
+# drawn as the approximation beside e^x over x, and the error below it
+# (the drawing is sweep.gp; --help says how to call it).
 # shellcheck source-path=SCRIPTDIR
 set -u
-here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd) || exit 2
-program=plot-sweep
+unset CDPATH
+# In the source tree the helpers are beside the command; installed, they
+# are in share/taylor beside bin/.
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+lib=$here
+[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
 # shellcheck source=plot-common.sh
-. "$here/plot-common.sh"
+. "$lib/plot-common.sh"
 
-[ $# -le 2 ] || fail "usage: plot-sweep.sh [RESULTS] [PICTURE]" 2
-results=${1:-filemoje.txt}
-# Only a missing second argument means the default picture.
-picture=${2-$(beside "$results" sweep.png)}
+usage="[--steps N] [--title TEXT] [--log] [RESULTS] [PICTURE]"
+help_text="Draws a results file of taylor or of taylor-explore sweep (each line: x,
+the approximation, x again, the error exp(x) minus the approximation) as a
+picture: the approximation beside e^x over x, and below it the error.
+RESULTS defaults to filemoje.txt, PICTURE to sweep.png beside RESULTS; the
+picture's extension chooses its format: $picture_formats. Rows holding inf
+or nan are left out and counted, and lines beginning with # are comments;
+any other line that is not four numbers with x twice alike is refused
+(blank lines may only end the file), and nothing is drawn.
+Status 0 when the picture is drawn, 1 on a bad file or a failure, 2 on a
+wrong call or without gnuplot."
+options_help="  --steps N     the step count the file was made with, for the title
+                (default 4, or a first line \"# steps N\" of the file)
+  --title TEXT  the picture's title instead of the one made of the steps and range
+  --log         the error's magnitude on a logarithmic axis, exact zeros
+                marked at the bottom"
+table_default=filemoje.txt
+picture_default=sweep.png
 
-check_results "$results"
-check_picture "$picture"
+steps='' title='' log=0
+option() {
+    shift_by=1
+    case $1 in
+        --log) log=1 ;;
+        --steps | --steps=*) option_value --steps "$@"; whole_number --steps "$value" 1000000; steps=$((10#$value)) ;;
+        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
+        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
+    esac
+}
+parse_call "$@"
+
+check_table "$table"
+check_picture "$picture" "$table"
 make_scratch "$picture"
+check_rows "$table" sweep.awk own=sweep
 
-# A number as the program writes it, or as any C stream would read it back.
-# The checked numbers are printed again, and only they reach gnuplot.
-problem=$(awk '
-    BEGIN { number = "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$" }
-    { sub(/\r$/, "") }
-    NF == 0 { blank = blank ? blank : NR; next }
-    blank { printf "line %d is blank, but more records follow it", blank > "/dev/stderr"; failed = 1; exit 1 }
-    NF != 4 {
-        printf "line %d holds %d fields, not the four numbers x, approximation, x, error", NR, NF > "/dev/stderr"
-        failed = 1
-        exit 1
-    }
-    {
-        for (i = 1; i <= 4; i++) {
-            if ($i !~ number) {
-                printf "line %d: field %d, \"%s\", is not a number", NR, i, $i > "/dev/stderr"
-                failed = 1
-                exit 1
-            }
-        }
-        print $1, $2, $3, $4
-        records++
-    }
-    # awk runs END after an exit too.
-    END {
-        if (failed) { exit 1 }
-        if (!records) { printf "the file holds no records; there is nothing to draw" > "/dev/stderr"; exit 1 }
-    }
-' <"$results" 2>&1 >"$scratch_data") || fail "$results: ${problem:-cannot be read}"
+file_steps=$(fact steps)
+if [ -n "$steps" ] && [ -n "$file_steps" ] && [ "$steps" -ne "$file_steps" ]; then
+    fail "$(shown "$table"): the file says $file_steps steps, --steps says $steps"
+fi
+steps=${steps:-${file_steps:-4}}
+step_word=steps
+[ "$steps" -eq 1 ] && step_word=step
+records=$(fact records)
+: "${title:=Taylor series of exp(x) with $steps $step_word, x from $(fact from) to $(fact to) ($records points)}"
+left_out "$(fact dropped)"
 
 # Only now is gnuplot needed: a bad file is named as such on any machine.
 need_gnuplot
-draw "$here/sweep.gp" "$picture"
+draw sweep.gp "$picture" "$(settings 900 900; printf 'log_scale = %d\n' "$log")"

@@ -1,20 +1,40 @@
 #!/usr/bin/env bash
-# One case of a plot command:  PlotTest.sh CASE PLOT_DIR GOLDEN_RESULTS SCRATCH
-# Each case sets up a folder, runs the command in it, and checks the exit
+# One case of the plot commands:  PlotTest.sh CASE PLOT_DIR GOLDEN_RESULTS SCRATCH
+# Each case sets up a folder, runs a command in it, and checks the exit
 # status, the one line on standard error (or the line "wrote ..." on
 # success), and every name in the folder afterwards: no scratch file may be
 # left, and a picture only where the case expects one.
+# PLOT_DIR holds the commands as plot-NAME.sh (the source tree) or as
+# taylor-plot-NAME (installed); TAYLOR_PLOT_DIR, where set, stands for it.
 set -u
-case_name=$1 plot_dir=$2 golden=$3 scratch=$4
-work=$scratch/work logs=$scratch/logs
-rm -rf -- "$scratch" && mkdir -p -- "$work" "$logs" && cd -- "$work" || exit 1
+case_name=$1 plot_dir=${TAYLOR_PLOT_DIR:-$2} golden=$3 scratch=$4
+work=$scratch/work logs=$scratch/logs recorded=$scratch/record fakes=$scratch/bin
+rm -rf -- "$scratch" && mkdir -p -- "$work" "$logs" "$recorded" "$fakes" && cd -- "$work" || exit 1
+unset CDPATH
+real_gnuplot=$(command -v gnuplot)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The commands, the names their messages begin with, and the names they
+# give each other.
+if [ -f "$plot_dir/plot-sweep.sh" ]; then
+    command_of() { printf '%s/plot-%s.sh' "$plot_dir" "$1"; }
+    name_of() { printf 'plot-%s' "$1"; }
+    hint_of() { printf 'plot-%s[.]sh' "$1"; }
+else
+    command_of() { printf '%s/taylor-plot-%s' "$plot_dir" "$1"; }
+    name_of() { printf 'taylor-plot-%s' "$1"; }
+    hint_of() { printf 'taylor-plot-%s' "$1"; }
+fi
+sweep=$(command_of sweep) convergence=$(command_of convergence) curves=$(command_of curves)
+anatomy=$(command_of anatomy) needed=$(command_of needed)
+S=$(name_of sweep) C=$(name_of convergence) V=$(name_of curves) A=$(name_of anatomy) N=$(name_of needed)
 
 # expect STATUS PATTERN LISTING COMMAND...: the command ends with STATUS and
 # writes one line matching PATTERN (to standard error on failure, to
 # standard output on success), and the folder then holds exactly LISTING,
-# the sorted names below it separated by spaces.
+# the sorted names below it separated by spaces. On success standard error
+# is empty, or one line matching $note where that is set.
 expect() {
     local want=$1 pattern=$2 listing=$3
     shift 3
@@ -25,6 +45,15 @@ expect() {
     [ "$status" -eq "$want" ] || fail "status $status, expected $want: $(cat -- "$logs/stderr")"
     [ "$(wc -l <"$said")" -eq 1 ] || fail "expected one line, got: $(cat -- "$said")"
     grep -E -q -- "$pattern" "$said" || fail "'$(cat -- "$said")' does not match '$pattern'"
+    if [ "$status" -eq 0 ]; then
+        if [ -n "${note:-}" ]; then
+            if [ "$(wc -l <"$logs/stderr")" -ne 1 ] || ! grep -E -q -- "$note" "$logs/stderr"; then
+                fail "the note '$(cat -- "$logs/stderr")' does not match '$note'"
+            fi
+        else
+            [ ! -s "$logs/stderr" ] || fail "unexpected words on standard error: $(cat -- "$logs/stderr")"
+        fi
+    fi
     local have
     have=$(find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
     [ "$have" = "${listing:+$listing }" ] || fail "the folder holds '$have', expected '$listing'"
@@ -33,23 +62,97 @@ expect() {
 
 # The cases that draw are skipped (status 77) where gnuplot is missing.
 needs_gnuplot() {
-    command -v gnuplot >/dev/null || { echo "gnuplot is not installed"; exit 77; }
+    [ -n "$real_gnuplot" ] || { echo "gnuplot is not installed"; exit 77; }
 }
 
-# is_png FILE: a PNG picture of 900 x 900.
+# A fake child that waits, far longer than a case may take, to be ended by
+# a signal; its pid and, when it is ended, the word "ended" go to $recorded.
+cat >"$fakes/wait-to-be-ended" <<WAIT
+#!/usr/bin/env bash
+trap 'kill \$! 2>/dev/null; echo ended >"$recorded/ended"; exit 143' TERM INT HUP
+sleep 300 &
+echo \$\$ >"$recorded/pid"
+wait
+WAIT
+chmod +x "$fakes/wait-to-be-ended"
+
+# fake_gnuplot MODE: a gnuplot on PATH that records its arguments, its
+# folder and the files it is given into $recorded, then as MODE says: runs
+# the real gnuplot (real), draws nothing (nothing), writes a picture cut
+# short (cut), or waits to be ended (wait; its pid goes to $recorded/pid).
+fake_gnuplot() {
+    cat >"$fakes/gnuplot" <<FAKE
+#!/usr/bin/env bash
+printf '%s\n' "\$@" >"$recorded/argv"
+pwd >"$recorded/cwd"
+cp -- settings.gp data "$recorded/" 2>/dev/null
+[ ! -f floor ] || cp -- floor "$recorded/"
+case $1 in
+    real) exec "$real_gnuplot" "\$@" ;;
+    nothing) exit 0 ;;
+    cut) printf '\211PNG\r\n\032\n\0\0\0\rIHDR' >picture.png; exit 0 ;;
+    wait) exec "$fakes/wait-to-be-ended" ;;
+esac
+FAKE
+    chmod +x "$fakes/gnuplot"
+    export PATH="$fakes:$PATH"
+}
+
+# title_drawn: the title that the settings handed to gnuplot spell in octal.
+title_drawn() {
+    local octal
+    octal=$(sed -n 's/^title_text = "\(.*\)"$/\1/p' "$recorded/settings.gp")
+    printf '%b' "${octal//\\/\\0}"
+}
+
+# is_png FILE WIDTH HEIGHT: a whole PNG picture of WIDTH x HEIGHT.
 is_png() {
     local header
     header=$(od -An -tx1 -N24 -- "$1" | tr -d ' \n')
     [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "$1 is not a PNG: $header"
     [ "${header:24:8}" = 49484452 ] || fail "$1 has no image header: $header"
     local width=$((16#${header:32:8})) height=$((16#${header:40:8}))
-    if [ "$width" -ne 900 ] || [ "$height" -ne 900 ]; then
+    if [ "$width" -ne "${2:-900}" ] || [ "$height" -ne "${3:-900}" ]; then
         fail "$1 is $width x $height"
     fi
+    [ "$(tail -c 8 -- "$1" | od -An -tx1 | tr -d ' \n')" = 49454e44ae426082 ] || fail "$1 has no IEND"
 }
 
-sweep=$plot_dir/plot-sweep.sh
-convergence=$plot_dir/plot-convergence.sh
+# wait_for FILE: waits, a few seconds at most, for FILE to appear.
+wait_for() {
+    local tries=0
+    while [ ! -s "$1" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -le 100 ] || fail "$1 never appeared"
+        sleep 0.1
+    done
+}
+
+# signalled SIGNAL STATUS COMMAND...: COMMAND, sent SIGNAL alone (not its
+# group) while its child in $recorded/pid waits, ends with STATUS, and the
+# child has been ended too.
+signalled() {
+    local signal=$1 want=$2
+    shift 2
+    # A shell starts a command in the background with SIGINT ignored; the
+    # command is given the terminal's default instead.
+    env --default-signal=INT "$@" >"$logs/stdout" 2>"$logs/stderr" </dev/null &
+    local command_pid=$!
+    wait_for "$recorded/pid"
+    kill "-$signal" "$command_pid"
+    wait "$command_pid"
+    local status=$?
+    [ "$status" -eq "$want" ] || fail "status $status after SIG$signal, expected $want"
+    local child
+    child=$(cat -- "$recorded/pid")
+    if kill -0 "$child" 2>/dev/null; then
+        kill "$child"
+        fail "the child $child outlived the command"
+    fi
+    [ -s "$recorded/ended" ] || fail "the child was not ended by a signal"
+    rm -f -- "$recorded/pid" "$recorded/ended"
+}
+
 record="-1 0.325 -1 0.0428794"
 # Two blocks of a convergence table, as taylor-explore writes them.
 table() {
@@ -58,24 +161,56 @@ table() {
     printf '\n\n'
     printf '%s\n' "0.5 0 0.5 1.1487212707001282 5.17e+15" "0.5 1 1.125 0.52372127070012819 2.36e+15"
 }
+# A convergence table at 0, where the error is exactly 0 from one step on,
+# at -745, where the ulps overflow and the sums grow past the double range,
+# and at 1e-300, a point written as the explorer writes it.
+zeros_table() {
+    printf '# x n S exp(x)-S ulp\n'
+    printf '%s\n' "0 0 0 1 4.5036e+15" "0 1 1 0 0" "0 2 1 0 0"
+    printf '\n\n'
+    printf '%s\n' "-745 0 -745 745 inf" "-745 1 277513.5 -277513.5 -inf" "-745 2 inf -inf -inf"
+    printf '\n\n%s\n' "1e-300 0 1e-300 1 4.5036e+15"
+}
+# An anatomy table of two points, the second with a bound that does not
+# hold, a zero rounding and a row past the double range.
+anatomy_table() {
+    printf '# x n S exact error relative truncation rounding truncation_bound rounding_bound largest\n'
+    printf '%s\n' "-1 0 -1 0.36787944117144233 1.3678794411714423 3.7182818284590451 1.3678794411714423 0 1 0 1" \
+        "-1 1 0.5 0.36787944117144233 -0.13212055882855767 -0.35914091422952255 -0.13212055882855764 -2.7755575615628914e-17 0.16666666666666669 1.1102230246251566e-16 1"
+    printf '\n\n'
+    printf '%s\n' "-745 0 -745 4.9406564584124654e-324 745 1.5078979127635386e+326 745 0 1 underflow 745" \
+        "-745 1 inf 4.9406564584124654e-324 -inf -inf -inf nan inf overflow inf"
+}
+# A needed table over five points, two of which no step count reaches.
+needed_table() {
+    printf '# x n\n'
+    printf '%s\n' "-30 none" "-20 none" "-1e-3 9" "0 0" "1 18"
+}
+# A curves table of three points and the step counts 1 and 2.
+curves_table() {
+    printf '# x exp S_1 S_2\n'
+    printf '%s\n' "-1 0.36787944117144233 1.5 0.33333333333333337" "0 1 1 1" \
+        "1 2.7182818284590451 1.5 2.166666666666667"
+}
+
 case $case_name in
 picture)
     needs_gnuplot
     cp -- "$golden" filemoje.txt
-    expect 0 "^plot-sweep: wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep"
+    expect 0 "^$S: wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep"
     is_png sweep.png
     ;;
 picture-beside-results)
     needs_gnuplot
     mkdir sub && cp -- "$golden" sub/filemoje.txt
-    expect 0 "^plot-sweep: wrote sub/sweep.png$" "./sub ./sub/filemoje.txt ./sub/sweep.png" \
+    expect 0 "^$S: wrote sub/sweep.png$" "./sub ./sub/filemoje.txt ./sub/sweep.png" \
         bash "$sweep" sub/filemoje.txt
     is_png sub/sweep.png
     ;;
 picture-named)
     needs_gnuplot
     mkdir out && cp -- "$golden" filemoje.txt
-    expect 0 "^plot-sweep: wrote out/e.png$" "./filemoje.txt ./out ./out/e.png" \
+    expect 0 "^$S: wrote out/e.png$" "./filemoje.txt ./out ./out/e.png" \
         bash "$sweep" filemoje.txt out/e.png
     is_png out/e.png
     ;;
@@ -88,107 +223,474 @@ names-like-options)
     needs_gnuplot
     cp -- "$golden" ./-r.txt
     expect 0 "wrote -p.png$" "./-p.png ./-r.txt" bash "$sweep" -r.txt -p.png
+    # A folder whose name begins with "-" holds the scratch folder.
+    mkdir -- -d
+    expect 0 "wrote -d/p.svg$" "./-d ./-d/p.svg ./-p.png ./-r.txt" bash "$sweep" -- -r.txt -d/p.svg
     ;;
 name-like-an-assignment)
     # awk would take the name for a variable and read standard input instead.
     printf '%s\n-0.9 0.378579 x 0.0279904\n' "$record" >a=b
-    expect 1 '^plot-sweep: a=b: line 2: field 3, "x", is not a number$' "./a=b" bash "$sweep" a=b
+    expect 1 "^$S: a=b: line 2: field 3, \"x\", is not a number$" "./a=b" bash "$sweep" a=b
     ;;
 data-stay-data)
     # Were the lines passed on as a gnuplot data block, "EOD" would end it
     # and the next line would run as a command.
     printf '%s\nEOD\nsystem("touch MARK")\n' "$record" >steps=4.txt
-    expect 1 "^plot-sweep: steps=4.txt: line 2 holds 1 fields" "./steps=4.txt" \
+    expect 1 "^$S: steps=4.txt: line 2 holds 1 fields" "./steps=4.txt" \
         bash "$sweep" steps=4.txt
     ;;
 picture-name-empty)
     cp -- "$golden" filemoje.txt
-    expect 2 "^plot-sweep: the picture's name is empty$" "./filemoje.txt" bash "$sweep" filemoje.txt ""
+    expect 2 "^$S: the picture's name is empty$" "./filemoje.txt" bash "$sweep" filemoje.txt ""
+    ;;
+picture-name-line-break)
+    cp -- "$golden" filemoje.txt
+    expect 2 "^$S: the picture's name must not hold a line break$" "./filemoje.txt" \
+        bash "$sweep" filemoje.txt $'a\nb.png'
     ;;
 picture-is-a-folder)
     cp -- "$golden" filemoje.txt && mkdir pics
-    expect 1 "^plot-sweep: pics: exists and is not a regular file" "./filemoje.txt ./pics" \
+    expect 1 "^$S: pics: exists and is not a regular file" "./filemoje.txt ./pics" \
         bash "$sweep" filemoje.txt pics
     ;;
 picture-is-a-fifo)
     cp -- "$golden" filemoje.txt && mkfifo fifo.png
-    expect 1 "^plot-sweep: fifo.png: exists and is not a regular file" "./fifo.png ./filemoje.txt" \
+    expect 1 "^$S: fifo.png: exists and is not a regular file" "./fifo.png ./filemoje.txt" \
         bash "$sweep" filemoje.txt fifo.png
     [ -p fifo.png ] || fail "the FIFO was replaced"
     ;;
 picture-is-a-device)
     # A link to the device: the device itself is never at risk here.
     cp -- "$golden" filemoje.txt && ln -s /dev/full full.png
-    expect 1 "^plot-sweep: full.png: exists and is not a regular file" "./filemoje.txt ./full.png" \
+    expect 1 "^$S: full.png: exists and is not a regular file" "./filemoje.txt ./full.png" \
         bash "$sweep" filemoje.txt full.png
     [ -L full.png ] || fail "the link was replaced"
+    ;;
+picture-is-a-link)
+    # A link to a file elsewhere, a dangling link, and a link to the data:
+    # each is left as it is, and so is what it points to.
+    cp -- "$golden" filemoje.txt && echo old >"$scratch/elsewhere.png"
+    ln -s "$scratch/elsewhere.png" away.png && ln -s nothing.png dangling.png && ln -s filemoje.txt data.png
+    for link in away.png dangling.png data.png; do
+        expect 1 "^$S: $link: exists and is not a regular file \\(it is a symbolic link\\)" \
+            "./away.png ./dangling.png ./data.png ./filemoje.txt" bash "$sweep" filemoje.txt "$link"
+        [ -L "$link" ] || fail "$link was replaced"
+    done
+    [ "$(cat -- "$scratch/elsewhere.png")" = old ] || fail "the link's file was written"
+    cmp -s -- "$golden" filemoje.txt || fail "the data were written"
+    ;;
+picture-is-the-data)
+    # The same file under its own name, another spelling and a hard link.
+    printf '%s\n' "$record" >filemoje.png && ln filemoje.png linked.png
+    for name in filemoje.png ./filemoje.png "$work/filemoje.png" linked.png; do
+        expect 1 "^$S: .*filemoje.png|linked.png: is the table itself" "./filemoje.png ./linked.png" \
+            bash "$sweep" filemoje.png "$name"
+    done
+    [ "$(cat filemoje.png)" = "$record" ] || fail "the data were replaced"
+    ;;
+picture-extension)
+    # The extension names the format; any other is refused before anything is read.
+    cp -- "$golden" filemoje.txt
+    for name in out.jpg out noext.png.gz; do
+        expect 2 "^$S: $name: the picture's name must end in .png, .svg or .pdf" "./filemoje.txt" \
+            bash "$sweep" filemoje.txt "$name"
+    done
+    ;;
+formats)
+    # Each format whole: PNG to its IEND chunk, SVG to </svg>, PDF to %%EOF.
+    needs_gnuplot
+    cp -- "$golden" filemoje.txt
+    expect 0 "wrote e.svg$" "./e.svg ./filemoje.txt" bash "$sweep" filemoje.txt e.svg
+    head -c 256 e.svg | grep -q '<svg' || fail "e.svg is not an SVG picture"
+    tail -c 16 e.svg | tr -d ' \n' | grep -q '</svg>$' || fail "e.svg does not end with </svg>"
+    expect 0 "wrote e.PDF$" "./e.PDF ./e.svg ./filemoje.txt" bash "$sweep" filemoje.txt e.PDF
+    [ "$(head -c 5 e.PDF)" = "%PDF-" ] || fail "e.PDF is not a PDF"
+    tail -c 8 e.PDF | grep -q '%%EOF' || fail "e.PDF does not end with %%EOF"
+    table >convergence.txt
+    expect 0 "wrote convergence.svg$" "./convergence.svg ./convergence.txt ./e.PDF ./e.svg ./filemoje.txt" \
+        bash "$convergence" convergence.txt convergence.svg
+    ;;
+picture-permissions)
+    # The picture gets the mode of any new file under the umask, not the
+    # scratch folder's private one.
+    needs_gnuplot
+    cp -- "$golden" filemoje.txt
+    (umask 027 && expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep")
+    [ "$(stat -c %a sweep.png)" = 640 ] || fail "sweep.png has the mode $(stat -c %a sweep.png)"
+    ;;
+sweep-title)
+    # The title names the step count (an option, or the file's first line)
+    # and the range; --title replaces it.
+    needs_gnuplot
+    fake_gnuplot real
+    cp -- "$golden" filemoje.txt
+    expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep" --steps 12
+    [ "$(title_drawn)" = "Taylor series of exp(x) with 12 steps, x from -1 to 1 (21 points)" ] ||
+        fail "the title is '$(title_drawn)'"
+    { echo "# steps 1"; cat -- "$golden"; } >one.txt
+    expect 0 "wrote one.png$" "./filemoje.txt ./one.png ./one.txt ./sweep.png" bash "$sweep" one.txt one.png
+    [ "$(title_drawn)" = "Taylor series of exp(x) with 1 step, x from -1 to 1 (21 points)" ] ||
+        fail "the title is '$(title_drawn)'"
+    expect 1 "^$S: one.txt: the file says 1 steps, --steps says 4$" \
+        "./filemoje.txt ./one.png ./one.txt ./sweep.png" bash "$sweep" --steps=4 one.txt one.png
+    # A title is text, whatever it holds; gnuplot's quotes and macros included.
+    title="it's \"@x\" \`touch MARK\` \\ e^{x}"
+    expect 0 "wrote sweep.png$" "./filemoje.txt ./one.png ./one.txt ./sweep.png" \
+        bash "$sweep" --title "$title"
+    [ "$(title_drawn)" = "$title" ] || fail "the title is '$(title_drawn)'"
+    is_png sweep.png
+    ;;
+log-axis)
+    # On the logarithmic axis every error is drawn at its magnitude (the
+    # negative ones too), and the exact zero at the bottom, below them.
+    needs_gnuplot
+    fake_gnuplot real
+    printf '%s\n' "-1 0.5 -1 -0.25" "0 1 0 0" "1 2.5 1 0.125" >filemoje.txt
+    expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep" --log
+    grep -qx 'log_scale = 1' "$recorded/settings.gp" || fail "no logarithmic axis asked for"
+    mkdir "$scratch/replay" && cp -- "$recorded/settings.gp" "$recorded/data" "$recorded/floor" "$scratch/replay"
+    drawn=$(cd "$scratch/replay" && "$real_gnuplot" -d settings.gp "$(tail -n 1 "$recorded/argv")" \
+        -e 'print GPVAL_DATA_Y_MIN, GPVAL_DATA_Y_MAX' 2>&1)
+    [ "$drawn" = "0.0125 0.25" ] || fail "the error panel spans '$drawn', not 0.0125 (the zero) to 0.25"
+    ;;
+options)
+    # Every option that a command's usage line names is taken, with its
+    # value; anything else beginning with "--" is refused.
+    for name in sweep convergence curves anatomy needed; do
+        command=$(command_of "$name") prefix=$(name_of "$name")
+        bash "$command" --help >"$logs/help" || fail "$name --help failed"
+        usage=$(head -n 1 "$logs/help")
+        case $usage in "usage: ${command##*/} "*) ;; *) fail "$name: the help begins '$usage'" ;; esac
+        for option in $(grep -o -- '--[a-z]*\( [A-Z]\+\)\?' <<<"$usage" | tr ' ' '='); do
+            value=''
+            case $option in *=N) value=3 ;; *=T) value=1e-12 ;; *=*) value=text ;; esac
+            grep -q -- "^  ${option%%=*} " "$logs/help" || fail "$name: --help does not explain ${option%%=*}"
+            expect 1 "^$prefix: none.txt: no such file$" "" bash "$command" "${option%%=*}${value:+=$value}" none.txt
+        done
+        expect 2 "^$prefix: unknown option --bogus; usage: ${command##*/} " "" bash "$command" --bogus
+        expect 2 "^$prefix: too many names; usage:" "" bash "$command" a b c
+    done
+    expect 2 "^$S: --steps needs a value, not the option --log" "" bash "$sweep" --steps --log
+    expect 2 "^$S: --steps: \"-1\" is not a whole number" "" bash "$sweep" --steps -1
+    expect 2 "^$S: --steps: \"1000001\" is above 1000000" "" bash "$sweep" --steps 1000001
+    expect 2 "^$S: --title must be one line" "" bash "$sweep" --title $'two\nlines'
+    expect 2 "^$C: --relative and --ulps draw different errors" "" bash "$convergence" --relative --ulps
+    expect 2 "^$N: --tolerance: \"0\" is not a decimal number above 0" "" bash "$needed" --tolerance 0
+    bash "$sweep" --help >/dev/full 2>"$logs/stderr" && fail "help into a full output succeeded"
+    grep -q "^$S: cannot write the help" "$logs/stderr" || fail "no word of the failed help: $(cat "$logs/stderr")"
+    echo "as expected: every option named is taken"
+    ;;
+other-tables)
+    # A table of another command is named, with the command that draws it.
+    table >convergence.txt
+    expect 1 "^$S: convergence.txt: line 1: this is a table of taylor-explore convergence; draw it with $(hint_of convergence)$" \
+        "./convergence.txt" bash "$sweep" convergence.txt
+    cp -- "$golden" filemoje.txt
+    expect 1 "^$C: filemoje.txt: line 1: this is a results file of taylor .*; draw it with $(hint_of sweep)$" \
+        "./convergence.txt ./filemoje.txt" bash "$convergence" filemoje.txt
+    printf '%s\n' "0.5 4 1.6460937499999999 0.002627520700128283" >value.txt
+    expect 1 "^$S: value.txt: line 1: this is a table of taylor-explore convergence or value .*; draw it with $(hint_of convergence)$" \
+        "./convergence.txt ./filemoje.txt ./value.txt" bash "$sweep" value.txt
+    rm -f -- *.txt
+    anatomy_table >t.txt
+    expect 1 "draw it with $(hint_of anatomy)$" "./t.txt" bash "$convergence" t.txt
+    needed_table >t.txt
+    expect 1 "draw it with $(hint_of needed)$" "./t.txt" bash "$anatomy" t.txt
+    curves_table >t.txt
+    expect 1 "draw it with $(hint_of curves)$" "./t.txt" bash "$needed" t.txt
+    table >t.txt
+    expect 1 "draw it with $(hint_of convergence)$" "./t.txt" bash "$curves" t.txt
+    printf '# i t S\n0 1 1\n' >t.txt
+    expect 1 "^$S: t.txt: line 1: this is a table of taylor-explore terms, which no plot command draws$" \
+        "./t.txt" bash "$sweep" t.txt
     ;;
 interrupted)
     # A gnuplot that starts its picture, then is interrupted with the whole
     # command, as a Ctrl-C at the terminal would.
     cp -- "$golden" filemoje.txt
-    mkdir -- "$scratch/bin"
-    cat >"$scratch/bin/gnuplot" <<'FAKE'
+    cat >"$fakes/gnuplot" <<'FAKE'
 #!/usr/bin/env bash
-output=$(printf '%s\n' "$2" | sed -n "s/.*output='\([^']*\)'.*/\1/p")
-echo started >"$output"
+echo started >picture.png
 kill -INT 0
 sleep 5
 FAKE
-    chmod +x "$scratch/bin/gnuplot"
-    PATH=$scratch/bin:$PATH setsid --wait bash "$sweep" >"$logs/stdout" 2>"$logs/stderr" </dev/null
+    chmod +x "$fakes/gnuplot"
+    PATH=$fakes:$PATH setsid --wait bash "$sweep" >"$logs/stdout" 2>"$logs/stderr" </dev/null
     status=$?
     [ "$status" -eq 130 ] || fail "status $status, expected 130"
     have=$(find . -mindepth 1 | tr '\n' ' ')
     [ "$have" = "./filemoje.txt " ] || fail "the folder holds '$have'"
     echo "as expected: interrupted, nothing left behind"
     ;;
+signals)
+    # A signal to the command alone ends its children at once, gnuplot or
+    # the checks, and nothing is left behind.
+    cp -- "$golden" filemoje.txt
+    fake_gnuplot wait
+    signalled TERM 143 bash "$sweep"
+    table >convergence.txt
+    signalled INT 130 bash "$convergence" convergence.txt never.png
+    ln -s "$fakes/wait-to-be-ended" "$fakes/awk"
+    signalled HUP 129 bash "$sweep"
+    have=$(find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
+    [ "$have" = "./convergence.txt ./filemoje.txt " ] || fail "the folder holds '$have'"
+    echo "as expected: each signal ended the command and its child"
+    ;;
+gnuplot-draws-nothing)
+    # gnuplot content but the picture missing or cut short (a full disk):
+    # the old picture stays, and the scratch folder goes.
+    cp -- "$golden" filemoje.txt && echo old >sweep.png
+    fake_gnuplot nothing
+    expect 1 "^$S: gnuplot wrote no whole picture .*sweep.png is left as it was" \
+        "./filemoje.txt ./sweep.png" bash "$sweep"
+    fake_gnuplot cut
+    expect 1 "^$S: gnuplot wrote no whole picture" "./filemoje.txt ./sweep.png" bash "$sweep"
+    [ "$(cat sweep.png)" = old ] || fail "the old picture was replaced"
+    ;;
+full-disk)
+    # A folder on a filesystem with room for the data but not the picture.
+    needs_gnuplot
+    unshare -m true 2>/dev/null || { echo "cannot mount a filesystem here"; exit 77; }
+    mkdir small && cp -- "$golden" small/filemoje.txt && echo old >small/sweep.png
+    # shellcheck disable=SC2016 # expanded by the shell inside the namespace
+    unshare -m bash -c 'mount -t tmpfs -o size=24k tmpfs small 2>/dev/null || exit 77
+        cp -- "$1" small/filemoje.txt && echo old >small/sweep.png
+        bash "$2" small/filemoje.txt >"$3/stdout" 2>"$3/stderr"
+        echo $? >"$3/status"
+        find small -mindepth 1 | LC_ALL=C sort | tr "\n" " " >"$3/listing"
+        cat small/sweep.png >"$3/picture"' - "$golden" "$sweep" "$logs"
+    [ $? -ne 77 ] || { echo "cannot mount a filesystem here"; exit 77; }
+    [ "$(cat "$logs/status")" = 1 ] || fail "status $(cat "$logs/status"): $(cat "$logs/stderr")"
+    grep -q "^$S: gnuplot wrote no whole picture" "$logs/stderr" || fail "said: $(cat "$logs/stderr")"
+    [ "$(cat "$logs/listing")" = "small/filemoje.txt small/sweep.png " ] ||
+        fail "the full folder holds '$(cat "$logs/listing")'"
+    [ "$(cat "$logs/picture")" = old ] || fail "the old picture was replaced"
+    echo "as expected: $(cat "$logs/stderr")"
+    ;;
+hostile-environment)
+    # CDPATH, an init file of gnuplot's that would break the data or run
+    # code, and quotes in the names of the folders.
+    needs_gnuplot
+    mkdir -p home "it''s" "'x" "$scratch/tmp'\"" && cp -- "$golden" "it''s/filemoje.txt"
+    printf 'set datafile separator ","\nsystem("touch %s/MARK")\n' "$work" >home/.gnuplot
+    export CDPATH=/ HOME=$work/home TMPDIR="$scratch/tmp'\""
+    expect 0 "wrote 'x/s.png$" "./'x ./'x/s.png ./home ./home/.gnuplot ./it''s ./it''s/filemoje.txt" \
+        bash "$sweep" "it''s/filemoje.txt" "'x/s.png"
+    is_png "'x/s.png"
+    [ -z "$(ls -A -- "$TMPDIR")" ] || fail "TMPDIR holds $(ls -A -- "$TMPDIR")"
+    ;;
+through-a-link)
+    # An installed command run through a link elsewhere finds its helpers.
+    needs_gnuplot
+    cp -- "$golden" filemoje.txt
+    ln -s "$sweep" "$fakes/plot-it"
+    expect 0 "^plot-it: wrote sweep.png$" "./filemoje.txt ./sweep.png" "$fakes/plot-it"
+    ;;
+handed-to-gnuplot)
+    # What gnuplot is given: the checked rows alone, in a scratch folder
+    # beside the picture, with nothing of the names or data on its command
+    # line; numbers as the explorer writes them (1e-3, 4.28794e2, CR LF).
+    fake_gnuplot nothing
+    printf '%s\r\n' "-1e-3 0.325 -0.001 4.28794e2" "+1 2.675 1 .5" >"it's.txt"
+    mkdir pics
+    bash "$sweep" "it's.txt" pics/s.png >/dev/null 2>&1
+    [ "$(cat "$recorded/data")" = "$(printf '%s\n' "-1e-3 0.325 -0.001 4.28794e2" "+1 2.675 1 .5")" ] ||
+        fail "gnuplot got the data: $(cat "$recorded/data")"
+    [ "$(dirname -- "$(cat "$recorded/cwd")")" = "$work/pics" ] || fail "gnuplot ran in $(cat "$recorded/cwd")"
+    if [ "$(head -n 2 "$recorded/argv")" != "$(printf -- '-d\nsettings.gp')" ] ||
+        [ "$(wc -l <"$recorded/argv")" -ne 3 ]; then
+        fail "gnuplot was called with: $(cat "$recorded/argv")"
+    fi
+    ! grep -q "it's\|pics" "$recorded/settings.gp" || fail "a name reached gnuplot: $(cat "$recorded/settings.gp")"
+    echo "as expected: only checked numbers and fixed names reached gnuplot"
+    ;;
+many-points)
+    # 9,000 points of a convergence table: their names are data, not arguments.
+    fake_gnuplot nothing
+    awk 'BEGIN { print "# x n S exp(x)-S ulp"; for (k = 0; k < 9000; k++) printf "%s%.6g 0 %.6g 1 1\n", (k ? "\n\n" : ""), -1 + k * 1e-4, -1 + k * 1e-4 }' >convergence.txt
+    bash "$convergence" >/dev/null 2>&1
+    grep -qx 'blocks = 9000' "$recorded/settings.gp" || fail "gnuplot was not given 9000 blocks"
+    [ "$(grep -c '^"x = ' "$recorded/data")" -eq 9000 ] || fail "the data do not name 9000 points"
+    [ "$(wc -l <"$recorded/argv")" -eq 3 ] || fail "gnuplot was called with: $(cat "$recorded/argv")"
+    echo "as expected: 9000 points as data"
+    ;;
+no-line-ends)
+    # A file without a line end is refused at its first kilobyte: 100 GB
+    # (sparse) where the filesystem can hold it, which reading as a line
+    # would never finish.
+    truncate -s 100G z.bin 2>/dev/null || head -c 8000000 /dev/zero >z.bin
+    expect 1 "^$S: z.bin: line 1 is longer than 1000 bytes" "./z.bin" bash "$sweep" z.bin
+    printf '%s\n' "$record" >long.txt && printf '%01000d\n' 0 >>long.txt
+    expect 1 "^$S: long.txt: line 2 holds 1 fields" "./long.txt ./z.bin" bash "$sweep" long.txt
+    { printf '%s\n' "$record"; printf '%01001d\n' 0; } >longer.txt
+    expect 1 "^$S: longer.txt: line 2 is longer than 1000 bytes" "./long.txt ./longer.txt ./z.bin" \
+        bash "$sweep" longer.txt
+    ;;
+not-finite)
+    # The explorer's own rows past the double range are left out and
+    # counted; the rest is drawn.
+    needs_gnuplot
+    fake_gnuplot real
+    # A decimal past the double range counts as infinite.
+    printf '%s\n' "700 1.40064e+12 700 1.01423e+304" "704 1.44112e+12 704 5.53752e+305" "712 1.52488e+12 712 inf" \
+        "716 1.56e+12 716 1e999" >filemoje.txt
+    note="^$S: left out 2 rows holding inf or nan$" expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep"
+    [ "$(wc -l <"$recorded/data")" -eq 2 ] || fail "gnuplot got $(cat "$recorded/data")"
+    printf '%s\n' "712 inf 712 nan" >filemoje.txt
+    expect 1 "^$S: filemoje.txt: all 1 records hold inf or nan; there is nothing to draw$" \
+        "./filemoje.txt ./sweep.png" bash "$sweep"
+    ;;
 convergence-picture)
     needs_gnuplot
+    fake_gnuplot real
     mkdir sub && table >sub/convergence.txt
-    expect 0 "^plot-convergence: wrote sub/convergence.png$" \
+    expect 0 "^$C: wrote sub/convergence.png$" \
         "./sub ./sub/convergence.png ./sub/convergence.txt" bash "$convergence" sub/convergence.txt
-    od -An -tx1 -N8 sub/convergence.png | grep -q '89 50 4e 47 0d 0a 1a 0a' || fail "not a PNG"
+    is_png sub/convergence.png 900 600
+    # The blocks handed over: one a point, each named, the errors' magnitudes.
+    expected=$(printf '"x = -1"\n0 1.3678794411714423\n1 0.13212055882855767\n\n\n"x = 0.5"\n0 1.1487212707001282\n1 0.52372127070012819')
+    [ "$(cat "$recorded/data")" = "$expected" ] || fail "gnuplot got: $(cat "$recorded/data")"
+    grep -qx 'blocks = 2' "$recorded/settings.gp" || fail "not two curves: $(cat "$recorded/settings.gp")"
+    ;;
+convergence-measures)
+    # --relative divides by S + error, exp(x); --ulps draws the fifth column.
+    fake_gnuplot nothing
+    table >convergence.txt
+    bash "$convergence" --relative >/dev/null 2>&1
+    awk 'NR == 2 { exit !($2 == 3.7182818284590451) }' "$recorded/data" || fail "relative: $(cat "$recorded/data")"
+    bash "$convergence" --ulps >/dev/null 2>&1
+    awk 'NR == 3 { exit !($2 == 2.38e15) }' "$recorded/data" || fail "ulps: $(cat "$recorded/data")"
+    # The documented rows of four fields have no ulps to draw.
+    printf '%s\n' "-1 0 -1 1.3678794411714423" "-1 1 0.5 -0.13212055882855767" >four.txt
+    bash "$convergence" four.txt >/dev/null 2>&1
+    [ "$(wc -l <"$recorded/data")" -eq 3 ] || fail "four fields: $(cat "$recorded/data")"
+    expect 1 "^$C: four.txt: line 1 holds no error in ulps \\(field 5\\), which --ulps draws$" \
+        "./convergence.txt ./four.txt" bash "$convergence" --ulps four.txt
+    echo "as expected: each measure drawn from its columns"
+    ;;
+convergence-zeros)
+    # Exact zeros are drawn at the bottom, and the legend says so; the rows
+    # past the double range are left out and counted.
+    needs_gnuplot
+    fake_gnuplot real
+    zeros_table >convergence.txt
+    note="^$C: left out 1 row holding inf or nan$" expect 0 "wrote convergence.png$" \
+        "./convergence.png ./convergence.txt" bash "$convergence"
+    grep -qx 'zeros = 2' "$recorded/settings.gp" || fail "not two zeros: $(cat "$recorded/settings.gp")"
+    grep -qx '1 0' "$recorded/data" || fail "the zeros were dropped: $(cat "$recorded/data")"
+    grep -qx '"x = 1e-300"' "$recorded/data" || fail "1e-300 is not named: $(cat "$recorded/data")"
+    [ "$(cat "$recorded/floor")" = 0.10000000000000001 ] || fail "the zeros are drawn at $(cat "$recorded/floor")"
+    note="^$C: left out 3 rows holding inf or nan$" expect 0 "wrote convergence.png$" \
+        "./convergence.png ./convergence.txt" bash "$convergence" --ulps
+    is_png convergence.png 900 600
+    ;;
+comments-only)
+    printf '# x n S exp(x)-S ulp\n# nothing more\n' >convergence.txt
+    expect 1 "^$C: convergence.txt: the file holds no rows; there is nothing to draw$" \
+        "./convergence.txt" bash "$convergence"
+    ;;
+curves-picture)
+    needs_gnuplot
+    fake_gnuplot real
+    curves_table >curves.txt
+    expect 0 "^$V: wrote curves.png$" "./curves.png ./curves.txt" bash "$curves"
+    is_png curves.png 900 900
+    [ "$(head -n 1 "$recorded/data")" = '"x" "exp(x)" "1 step" "2 steps"' ] || fail "names: $(head -n 1 "$recorded/data")"
+    grep -qx 'sums = 2' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx 'zeros = 2' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    sed 1d curves.txt >bare.txt
+    expect 1 "^$V: bare.txt: line 1: a curves table begins with its # line" \
+        "./bare.txt ./curves.png ./curves.txt" bash "$curves" bare.txt
+    ;;
+anatomy-picture)
+    needs_gnuplot
+    fake_gnuplot real
+    anatomy_table >anatomy.txt
+    note="^$A: left out 1 row holding inf or nan$" expect 0 "^$A: wrote anatomy.png$" \
+        "./anatomy.png ./anatomy.txt" bash "$anatomy"
+    is_png anatomy.png 1200 450
+    grep -qx 'blocks = 2' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx 'broken = 1' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx '0 745 745 0 1 0 0' "$recorded/data" || fail "the row without a bound: $(cat "$recorded/data")"
+    # One point, one panel.
+    anatomy_table | sed '/^$/,$d' >one.txt
+    expect 0 "wrote one.png$" "./anatomy.png ./anatomy.txt ./one.png ./one.txt" bash "$anatomy" one.txt one.png
+    is_png one.png 900 600
+    # Magnitudes down to the smallest subnormal, where gnuplot's own end of
+    # a logarithmic axis fails.
+    printf '%s\n' "1e-300 1 1 1 1e-300 1e-300 1e-300 0 1.0000000000000002e-300 underflow 1" \
+        "1e-300 2 1 1 1e-300 1e-300 0 1e-300 4.9406564584124654e-324 underflow 1" >tiny.txt
+    expect 0 "wrote tiny.svg$" "./anatomy.png ./anatomy.txt ./one.png ./one.txt ./tiny.svg ./tiny.txt" \
+        bash "$anatomy" tiny.txt tiny.svg
+    rm -- tiny.svg tiny.txt
+    printf '# x n S exact error relative truncation rounding truncation_bound rounding_bound largest\n1 0 1 2 1 0.5 1 0 1 bogus 1\n' >bad.txt
+    expect 1 "^$A: bad.txt: line 2: field 10, \"bogus\", is not a number$" \
+        "./anatomy.png ./anatomy.txt ./bad.txt ./one.png ./one.txt" bash "$anatomy" bad.txt
+    ;;
+needed-picture)
+    needs_gnuplot
+    fake_gnuplot real
+    needed_table >needed.txt
+    expect 0 "^$N: wrote needed.png$" "./needed.png ./needed.txt" bash "$needed" --tolerance 1e-12
+    is_png needed.png 900 600
+    grep -qx 'unreached = 2' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    [ "$(title_drawn)" = "Steps the Taylor series of exp(x) needs for a relative error within 1e-12, x from -30 to 1" ] ||
+        fail "the title is '$(title_drawn)'"
+    printf '# x n\n1 some\n' >bad.txt
+    expect 1 "^$N: bad.txt: line 2: field 2, \"some\", is neither a step count nor none$" \
+        "./bad.txt ./needed.png ./needed.txt" bash "$needed" bad.txt
     ;;
 convergence-data-stay-data)
     { table; echo 'system("touch MARK")'; } >c=1.txt
-    expect 1 "^plot-convergence: c=1.txt: line 8 holds 2 fields" "./c=1.txt" bash "$convergence" c=1.txt
+    expect 1 "^$C: c=1.txt: line 8 holds 2 fields" "./c=1.txt" bash "$convergence" c=1.txt
     ;;
 convergence-step-count)
     { table; echo "0.5 2.5 1.5 0.1 1e15"; } >convergence.txt
-    expect 1 '^plot-convergence: convergence.txt: line 8: field 2, "2.5", is not a step count$' \
+    expect 1 "^$C: convergence.txt: line 8: field 2, \"2.5\", is not a step count$" \
         "./convergence.txt" bash "$convergence"
     ;;
 convergence-picture-is-a-folder)
     table >convergence.txt && mkdir pics
-    expect 1 "^plot-convergence: pics: exists and is not a regular file" "./convergence.txt ./pics" \
+    expect 1 "^$C: pics: exists and is not a regular file" "./convergence.txt ./pics" \
         bash "$convergence" convergence.txt pics
     ;;
 missing)
-    expect 1 "^plot-sweep: filemoje.txt: no such file$" "" bash "$sweep"
+    expect 1 "^$S: filemoje.txt: no such file$" "" bash "$sweep"
+    # A name with a terminal escape is shown escaped, on one line.
+    expect 1 "^$S: [\$]'a[\\]E[]]0;T[\\]a[.]txt': no such file$" "" bash "$sweep" $'a\e]0;T\a.txt'
+    ! grep -q $'\e' "$logs/stderr" || fail "the escape reached the terminal"
+    ;;
+results-is-a-folder)
+    mkdir filemoje.txt
+    expect 1 "^$S: filemoje.txt: not a readable file$" "./filemoje.txt" bash "$sweep"
     ;;
 empty)
     : >filemoje.txt
-    expect 1 "^plot-sweep: filemoje.txt: the file is empty" "./filemoje.txt" bash "$sweep"
+    expect 1 "^$S: filemoje.txt: the file is empty" "./filemoje.txt" bash "$sweep"
     ;;
 blank-line-inside)
     printf '%s\n\n%s\n' "$record" "$record" >filemoje.txt
-    expect 1 "^plot-sweep: filemoje.txt: line 2 is blank, but more records follow" \
+    expect 1 "^$S: filemoje.txt: line 2 is blank, but more records follow" \
         "./filemoje.txt" bash "$sweep"
     ;;
 short-line)
     printf '%s\n%s\n-0.8 0.431936 -0.8\n' "$record" "$record" >filemoje.txt
-    expect 1 "^plot-sweep: filemoje.txt: line 3 holds 3 fields" "./filemoje.txt" bash "$sweep"
+    expect 1 "^$S: filemoje.txt: line 3 holds 3 fields" "./filemoje.txt" bash "$sweep"
+    printf '%s\n-0.8 0.431936 -0.8 0.03 1\n' "$record" >filemoje.txt
+    expect 1 "^$S: filemoje.txt: line 2 holds 5 fields" "./filemoje.txt" bash "$sweep"
+    printf '%s\n-0.8 0.431936 -0.8 0.03x\n' "$record" >filemoje.txt
+    expect 1 "^$S: filemoje.txt: line 2: field 4, \"0.03x\", is not a number$" "./filemoje.txt" bash "$sweep"
+    printf '%s\n-0.8 0.431936 -0.7 0.03\n' "$record" >filemoje.txt
+    expect 1 "^$S: filemoje.txt: line 2: x \\(field 1\\) and x again \\(field 3\\) differ$" "./filemoje.txt" bash "$sweep"
     ;;
 no-gnuplot)
     # A PATH with everything the script needs but gnuplot.
     printf '%s\n' "$record" >filemoje.txt
-    mkdir -- "$scratch/bin"
-    for tool in awk dirname head rm mv mktemp chmod tr; do
-        ln -s "$(command -v "$tool")" "$scratch/bin/$tool"
+    for tool in awk dirname readlink fold head rm mv mktemp chmod tr cat; do
+        ln -s "$(command -v "$tool")" "$fakes/$tool"
     done
     expect 2 "gnuplot is not installed.*apt-get install gnuplot-nox" "./filemoje.txt" \
-        env PATH="$scratch/bin" "$(command -v bash)" "$sweep"
+        env PATH="$fakes" "$(command -v bash)" "$sweep"
     ;;
 *)
     fail "unknown case $case_name"

@@ -1,0 +1,46 @@
+# The rows of a curves table of taylor-explore (x, exp(x), then one sum a
+# step count, as its `#` line names them), checked and printed again after
+# a line of the curves' names; rows holding inf or nan are left out and
+# counted.
+NF == 0 { next }
+{
+    if (header == "")
+        complain(sprintf("line %d: a curves table begins with its # line naming the columns (# x exp S_1 ...)", NR))
+    if (!sums) {
+        sums = split(header, name) - 3
+        line = "\"x\" \"exp(x)\""
+        for (k = 1; k <= sums; k++) {
+            steps = name[k + 3]
+            sub(/^S_/, "", steps)
+            line = line sprintf(" \"%d %s\"", steps, steps == 1 ? "step" : "steps")
+        }
+        print line
+    }
+    fields_count(sums + 2, sprintf("x, exp(x) and the %d sums that the # line names", sums))
+    unbounded = 0
+    if (!plain_numbers()) for (k = 1; k <= NF; k++) number_field(k)
+    if (unbounded) { dropped++; next }
+    line = sprintf("%.17g %.17g", $1, $2)
+    for (k = 3; k <= NF; k++) {
+        line = line sprintf(" %.17g", $k)
+        error = $2 - $k
+        if (error < 0) error = -error
+        if (error == 0) zeros++
+        else if (finite(error) && (!smallest || error < smallest)) smallest = error
+    }
+    print line
+    if (!points++) from = sprintf("%.10g", $1)
+    to = sprintf("%.10g", $1)
+}
+END {
+    if (failed) exit 1
+    if (!points && !dropped) complain("the file holds no rows; there is nothing to draw")
+    if (!points) complain(sprintf("all %d rows hold inf or nan; there is nothing to draw", dropped))
+    fact("sums", sums)
+    fact("points", points)
+    fact("dropped", dropped + 0)
+    fact("zeros", zeros + 0)
+    fact("from", from)
+    fact("to", to)
+    write_floor(smallest)
+}

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The anatomy picture: an anatomy table of taylor-explore drawn as the
+# error, its truncation and rounding parts and their bounds over the step
+# count, a panel a point (the drawing is anatomy.gp; --help says how to
+# call it).
+# shellcheck source-path=SCRIPTDIR
+set -u
+unset CDPATH
+# In the source tree the helpers are beside the command; installed, they
+# are in share/taylor beside bin/.
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+lib=$here
+[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
+# shellcheck source=plot-common.sh
+. "$lib/plot-common.sh"
+
+# More panels than this would be too small to read.
+readonly most_panels=16
+usage="[--title TEXT] [TABLE] [PICTURE]"
+help_text="Draws a table of taylor-explore anatomy (a block of rows a point, two blank
+lines apart; each row: x n S exact error relative truncation rounding
+truncation_bound rounding_bound largest) as a picture: for each point a panel
+(up to $most_panels) of |error|, |truncation|, |rounding| and the two bounds over
+the step count n on a logarithmic axis. Exact zeros are marked at the
+bottom, never dropped, and so are the rows whose rounding bound does not
+hold (\"underflow\" or \"overflow\" in its place); rows where a drawn column
+holds inf or nan are left out and counted. TABLE defaults to anatomy.txt,
+PICTURE to anatomy.png beside TABLE; the picture's extension chooses its
+format: $picture_formats. Status 0 when the picture is drawn, 1 on a bad
+file or a failure, 2 on a wrong call or without gnuplot."
+options_help="  --title TEXT  the picture's title instead of the one that names what it shows"
+table_default=anatomy.txt
+picture_default=anatomy.png
+
+title=''
+option() {
+    shift_by=1
+    case $1 in
+        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
+        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
+    esac
+}
+parse_call "$@"
+
+check_table "$table"
+check_picture "$picture" "$table"
+make_scratch "$picture"
+check_rows "$table" anatomy.awk own=anatomy
+
+blocks=$(fact blocks)
+[ "$blocks" -le "$most_panels" ] ||
+    fail "$(shown "$table"): holds $blocks points; the picture has room for $most_panels panels"
+columns=1
+while [ $((columns * columns)) -lt "$blocks" ]; do columns=$((columns + 1)); done
+rows=$(((blocks + columns - 1) / columns))
+width=900 height=600
+if [ "$blocks" -gt 1 ]; then
+    width=$((columns * 600)) height=$((rows * 450))
+fi
+: "${title:=Error, truncation and rounding of the Taylor series of exp(x) over the step count}"
+left_out "$(fact dropped)"
+
+# Only now is gnuplot needed: a bad file is named as such on any machine.
+need_gnuplot
+draw anatomy.gp "$picture" "$(settings "$width" "$height"
+    printf 'blocks = %d\ncolumns = %d\nrows = %d\n' "$blocks" "$columns" "$rows"
+    printf 'zeros = %d\nbroken = %d\n' "$(fact zeros)" "$(fact broken)")"
