@@ -1,74 +1,180 @@
-// The cost of the silent evaluation, one point at a time and over an array,
-// beside the maths library's exp: each benchmark evaluates the same 1,024
+// The cost of the silent evaluation, one point at a time and over an array
+// in each processor variant, beside the maths library's exp and its vector
+// exp, and the processor's real clock: each benchmark evaluates the same
 // points spread across [-1, 1], every call independent of the others, and
-// reports the time a point.
+// reports the time a point. bench/evaluator-benchmark.sh runs it and prints
+// the ratios.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
+#if defined(TAYLOR_EXP_WEKTOROWY)
+#include "ExpWektorowy.h"
+#endif
 
 namespace {
 
-constexpr std::size_t kPunkty = 1024;
+namespace detail = taylor::detail;
 
-std::vector<double> punkty() {
-    std::vector<double> p(kPunkty);
-    for (std::size_t k = 0; k < kPunkty; ++k) {
-        p[k] = -1.0 + 2.0 * static_cast<double>(k) / static_cast<double>(kPunkty - 1);
+// 8 KiB in and 8 KiB out, within the first-level cache; and 128 MiB each,
+// far beyond the last level (32 MiB here), where the short sums wait for
+// memory rather than for the arithmetic.
+constexpr std::size_t kWPamieciPodrecznej = 1024;
+constexpr std::size_t kPozaPamieciaPodreczna = std::size_t{1} << 24;
+
+// The step counts: none, the sweep's, the largest with exact 32-bit
+// factorials, two more of the unrolled code and its last, the general
+// loop's first, and two of it, 171 being the largest that costs more than
+// a smaller one.
+const std::vector<std::int64_t> kIlosciKrokow = {0, 4, 11, 20, 32, 33, 100, 171};
+
+// The points and a place for the results, made once for each size.
+struct Tablice {
+    std::vector<double> punkty;
+    std::vector<double> wynik;
+};
+
+Tablice& tablice(std::size_t ile) {
+    static Tablice male;
+    static Tablice duze;
+    Tablice& t = ile == kWPamieciPodrecznej ? male : duze;
+    if (t.punkty.size() != ile) {
+        t.punkty.resize(ile);
+        for (std::size_t k = 0; k < ile; ++k) {
+            t.punkty[k] = -1.0 + 2.0 * static_cast<double>(k) / static_cast<double>(ile - 1);
+        }
+        t.wynik.assign(ile, 0.0);
     }
-    return p;
+    return t;
 }
 
-// Times `wszystkie`, which evaluates all the points into `wynik`, and
-// reports the time a point: that of an iteration divided by their count.
+// Times `wszystkie`, which evaluates all the `ile` points into the results,
+// and reports the time a point: that of an iteration divided by their count.
 template <typename Wszystkie>
-void mierz(benchmark::State& state, Wszystkie wszystkie) {
-    const std::vector<double> p = punkty();
-    std::vector<double> wynik(kPunkty);
+void mierz(benchmark::State& state, std::size_t ile, Wszystkie wszystkie) {
+    Tablice& t = tablice(ile);
     for (auto _ : state) {
-        wszystkie(p.data(), wynik.data());
-        benchmark::DoNotOptimize(wynik.data());
+        wszystkie(t.punkty.data(), t.wynik.data(), ile);
+        benchmark::DoNotOptimize(t.wynik.data());
         benchmark::ClobberMemory();
     }
-    state.counters["per_point"] = benchmark::Counter(
-        static_cast<double>(kPunkty),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point"] =
+        benchmark::Counter(static_cast<double>(ile), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
+std::size_t rozmiar(const benchmark::State& state, std::size_t argument) {
+    return static_cast<std::size_t>(state.range(argument));
+}
+
+// The clock the arithmetic runs at: a chain of dependent additions, one
+// cycle each, timed; per_point is the time of one, a cycle. Virtual
+// machines often report the time-stamp counter's rate instead, which need
+// not be the cores'. (Every benchmark has the one counter per_point: the
+// CSV output takes no others.)
+void BM_Zegar(benchmark::State& state) {
+    constexpr int kDodawania = 1000;
+    for (auto _ : state) {
+        std::uint64_t v = 0;
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+        for (int j = 0; j < kDodawania / 100; ++j) {
+            __asm__ volatile(".rept 100\n\tadd $1, %0\n\t.endr" : "+r"(v));
+        }
+#else
+        state.SkipWithError("needs x86-64 and GCC or Clang");
+        break;
+#endif
+        benchmark::DoNotOptimize(v);
+    }
+    state.counters["per_point"] =
+        benchmark::Counter(kDodawania, benchmark::Counter::kIsIterationInvariantRate |
+                                           benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Zegar);
+
 void BM_Exp(benchmark::State& state) {
-    mierz(state, [](const double* x, double* wynik) {
-        for (std::size_t k = 0; k < kPunkty; ++k) {
+    mierz(state, rozmiar(state, 0), [](const double* x, double* wynik, std::size_t ile) {
+        for (std::size_t k = 0; k < ile; ++k) {
             wynik[k] = std::exp(x[k]);
         }
     });
 }
-BENCHMARK(BM_Exp);
+BENCHMARK(BM_Exp)->Arg(kWPamieciPodrecznej)->Arg(kPozaPamieciaPodreczna);
 
+#if defined(TAYLOR_EXP_WEKTOROWY)
+void BM_ExpWektorowy4(benchmark::State& state) {
+    if (!detail::dostepny(detail::Wariant::Avx2)) {
+        state.SkipWithError("needs AVX2");
+        return;
+    }
+    mierz(state, rozmiar(state, 0), expWektorowy4);
+}
+BENCHMARK(BM_ExpWektorowy4)->Arg(kWPamieciPodrecznej)->Arg(kPozaPamieciaPodreczna);
+#endif
+
+#if defined(TAYLOR_EXP_WEKTOROWY8)
+void BM_ExpWektorowy8(benchmark::State& state) {
+    if (!detail::dostepny(detail::Wariant::Avx512)) {
+        state.SkipWithError("needs AVX-512F");
+        return;
+    }
+    mierz(state, rozmiar(state, 0), expWektorowy8);
+}
+BENCHMARK(BM_ExpWektorowy8)->Arg(kWPamieciPodrecznej)->Arg(kPozaPamieciaPodreczna);
+#endif
+
+// One point a call.
 void BM_Optymalizacja(benchmark::State& state) {
     std::ostringstream konsola;
     const taylor::Taylor taylor(konsola);  // no results file
     const int iloscKrokow = static_cast<int>(state.range(0));
-    mierz(state, [&](const double* x, double* wynik) {
-        for (std::size_t k = 0; k < kPunkty; ++k) {
+    mierz(state, kWPamieciPodrecznej, [&](const double* x, double* wynik, std::size_t ile) {
+        for (std::size_t k = 0; k < ile; ++k) {
             wynik[k] = taylor.Optymalizacja(x[k], iloscKrokow);
         }
     });
 }
-BENCHMARK(BM_Optymalizacja)->Arg(4)->Arg(11)->Arg(20);
+BENCHMARK(BM_Optymalizacja)->ArgsProduct({kIlosciKrokow});
 
+// The array form as the class offers it: the fastest variant there is.
 void BM_OptymalizacjaTablicy(benchmark::State& state) {
     std::ostringstream konsola;
     const taylor::Taylor taylor(konsola);
     const int iloscKrokow = static_cast<int>(state.range(0));
-    mierz(state, [&](const double* x, double* wynik) {
-        taylor.Optymalizacja(x, wynik, kPunkty, iloscKrokow);
+    mierz(state, rozmiar(state, 1), [&](const double* x, double* wynik, std::size_t ile) {
+        taylor.Optymalizacja(x, wynik, ile, iloscKrokow);
     });
 }
-BENCHMARK(BM_OptymalizacjaTablicy)->Arg(4)->Arg(11)->Arg(20);
+BENCHMARK(BM_OptymalizacjaTablicy)
+    ->ArgsProduct({kIlosciKrokow, {kWPamieciPodrecznej, kPozaPamieciaPodreczna}});
+
+// Each variant of the array form, within the first-level cache.
+void BM_Wariant(benchmark::State& state, detail::Wariant wariant) {
+    if (!detail::dostepny(wariant)) {
+        state.SkipWithError("this processor or build has no such variant");
+        return;
+    }
+    const int iloscKrokow = static_cast<int>(state.range(0));
+    mierz(state, kWPamieciPodrecznej, [&](const double* x, double* wynik, std::size_t ile) {
+        detail::sumyTablicy(x, wynik, ile, iloscKrokow, wariant);
+    });
+}
+
+const bool kWariantyZarejestrowane = [] {
+    for (const detail::Wariant wariant : detail::kWarianty) {
+        benchmark::RegisterBenchmark((std::string("BM_Tablica") + detail::nazwa(wariant)).c_str(),
+                                     BM_Wariant, wariant)
+            ->ArgsProduct({kIlosciKrokow});
+    }
+    return true;
+}();
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The plot command on a large results file beside gnuplot alone drawing the
-# same picture from the same file, timed side by side with hyperfine.
-#   bench/plot-benchmark.sh [LINES] [RUNS]     (defaults 100000 and 5)
+# same picture from the same file, timed side by side with hyperfine in
+# interleaved rounds (bench/rounds.sh).
+#   bench/plot-benchmark.sh [LINES] [ROUNDS] [RUNS]     (defaults 100000, 6 and 2)
 set -eu
-lines=${1:-100000} runs=${2:-5}
+lines=${1:-100000} count=${2:-6} runs=${3:-2}
 here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=bench/rounds.sh
+. "$here/bench/rounds.sh"
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 cd -- "$work"
@@ -16,10 +19,7 @@ awk -v n="$lines" 'BEGIN {
         printf "%.6g %.6g %.6g %.6g\n", x, s, x, exp(x) - s
     }
 }' >big.txt
-hyperfine --runs "$runs" --warmup 1 --export-json times.json \
-    --command-name gnuplot \
-    "gnuplot -d -e \"set terminal pngcairo size 900,900 font 'Sans,11'; set output 'alone.png'; data='big.txt'\" $here/plot/sweep.gp" \
-    --command-name plot-sweep "bash $here/plot/plot-sweep.sh big.txt sweep.png"
-# hyperfine prints means; the comparison is of medians.
-awk -F'[:,]' '$1 ~ /"command"/ {name = $2} $1 ~ /"median"/ {m[++k] = $2; n[k] = name}
-    END { printf "medians: %s %.3f s, %s %.3f s; ratio %.2f\n", n[1], m[1], n[2], m[2], m[2] / m[1] }' times.json
+rounds "$count" "$runs" \
+    plot-sweep "bash $here/plot/plot-sweep.sh big.txt sweep.png" \
+    gnuplot "gnuplot -d -e \"set terminal pngcairo size 900,900 font 'Sans,11'; set output 'alone.png'; data='big.txt'\" $here/plot/sweep.gp" \
+    --warmup 1

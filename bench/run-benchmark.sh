@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # A whole run of taylor, input at end of file, beside a minimal C program
-# that writes the same bytes with the same flushes; timed side by side with
-# hyperfine, without a shell in between.
-#   bench/run-benchmark.sh BUILD_DIR [RUNS]    (a build with the tests on)
+# that writes the same bytes with the same flushes, linked statically as
+# taylor is on Linux; timed side by side with hyperfine, without a shell in
+# between, in interleaved rounds (bench/rounds.sh).
+#   bench/run-benchmark.sh BUILD_DIR [ROUNDS] [RUNS]    (a build with the tests on)
 set -eu
-build=$(cd -- "$1" && pwd) runs=${2:-300}
+build=$(cd -- "$1" && pwd) count=${2:-20} runs=${3:-50}
+here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=bench/rounds.sh
+. "$here/rounds.sh"
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 cd -- "$work"
@@ -14,9 +18,4 @@ if ! cmp taylor.out reference.out || ! cmp taylor.txt filemoje.txt; then
     echo "the two programs do not write the same bytes" >&2
     exit 1
 fi
-hyperfine -N --runs "$runs" --warmup 20 --export-json times.json \
-    --command-name taylor "$build/driver/taylor" \
-    --command-name C "$build/bench/run-reference"
-# hyperfine prints means; the comparison is of medians.
-awk -F'[:,]' '$1 ~ /"command"/ {name = $2} $1 ~ /"median"/ {m[++k] = $2; n[k] = name}
-    END { printf "medians: %s %.2f ms, %s %.2f ms; ratio %.2f\n", n[1], 1000 * m[1], n[2], 1000 * m[2], m[1] / m[2] }' times.json
+rounds "$count" "$runs" taylor "$build/driver/taylor" C "$build/bench/run-reference" -N --warmup 5

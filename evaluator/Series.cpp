@@ -1,16 +1,8 @@
 #include "evaluator/FloatingPoint.h"
-// The guard above comes first, so that it covers everything below.
-
-// Vectors of 256 bits pass to and from functions here by value; GCC and
-// Clang warn that such calls differ with and without AVX. Every such
-// function is inlined and none is seen outside this file, so no call
-// between code of the two kinds ever passes one.
-#if defined(__clang__)
-#pragma clang diagnostic ignored "-Wpsabi"
-#elif defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-
+// The guard above comes first, so that it covers everything below, and the
+// vector header next, so that its pragma covers Series.h's templates too.
+#include "evaluator/Wektor.h"
+// (Included by the vector header already.)
 #include "evaluator/Series.h"
 
 // The silent evaluation at speed, for one point and over an array. The
@@ -18,181 +10,214 @@
 // side, one lane each; vector lanes round exactly as scalar operations do,
 // so the bits are the same whatever width the compiler or the processor
 // gives them. Nothing here may be contracted into a fused multiply-add: the
-// build and FloatingPoint.h rule it out, and the AVX2 variant asks for AVX2
-// alone, not FMA.
+// build and FloatingPoint.h rule it out, and the variants ask for AVX2 or
+// AVX-512F alone, not FMA.
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <utility>
+
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <cpuid.h>
+#define TAYLOR_X86_WARIANTY 1
+#endif
 
 namespace taylor::detail {
 
 namespace {
 
-// Points a block: two vectors of four, so that two sums go side by side.
-constexpr std::size_t kBlok = 8;
-constexpr std::size_t kPasy = 4;  // lanes a vector
+// Vectors a block, side by side: their sums are independent, so the
+// processor works on all of them at once. Four in the general loop; two in
+// the unrolled code, whose straight lines the processor overlaps from one
+// block to the next by itself: measured as fast with two as with four, with
+// 256 and with 512 bits, at half the code (and half the compile time under
+// the sanitizers).
+constexpr std::size_t kObok = 4;
+constexpr std::size_t kObokStale = 2;
 
-// Four doubles, each operation acting lane by lane. GCC and Clang have
-// them as vectors, which they map onto the widest registers the function is
-// compiled for (one 256-bit register, or two 128-bit ones), and which live
-// in registers rather than memory. Elsewhere they are a struct of four,
-// which the compiler may vectorise as it can.
-#if defined(__GNUC__) || defined(__clang__)
-typedef double Wektor __attribute__((vector_size(kPasy * sizeof(double))));
-
-}  // namespace
-
-template <>
-TAYLOR_ALWAYS_INLINE Wektor rozlej<Wektor>(double d) {
-    return Wektor{d, d, d, d};
-}
-
-namespace {
-
-TAYLOR_ALWAYS_INLINE Wektor wczytaj(const double* x) {
-    Wektor w;
-    std::memcpy(&w, x, sizeof w);
-    return w;
-}
-
-TAYLOR_ALWAYS_INLINE void zapisz(const Wektor& w, double* wynik) {
-    std::memcpy(wynik, &w, sizeof w);
-}
-#else
-struct Wektor {
-    double v[kPasy];
-};
-
-}  // namespace
-
-template <>
-TAYLOR_ALWAYS_INLINE Wektor rozlej<Wektor>(double d) {
-    return Wektor{{d, d, d, d}};
-}
-
-namespace {
-
-TAYLOR_ALWAYS_INLINE Wektor wczytaj(const double* x) {
-    Wektor w;
-    std::copy(x, x + kPasy, w.v);
-    return w;
-}
-
-TAYLOR_ALWAYS_INLINE void zapisz(const Wektor& w, double* wynik) {
-    std::copy(w.v, w.v + kPasy, wynik);
-}
-
-// Applies `dzialanie` lane by lane.
-template <typename Dzialanie>
-TAYLOR_ALWAYS_INLINE Wektor poPasach(const Wektor& l, const Wektor& r, Dzialanie dzialanie) {
-    Wektor w;
-    for (std::size_t j = 0; j < kPasy; ++j) {
-        w.v[j] = dzialanie(l.v[j], r.v[j]);
-    }
-    return w;
-}
-
-TAYLOR_ALWAYS_INLINE Wektor operator+(const Wektor& l, const Wektor& r) {
-    return poPasach(l, r, [](double p, double q) { return p + q; });
-}
-TAYLOR_ALWAYS_INLINE Wektor operator-(const Wektor& l, const Wektor& r) {
-    return poPasach(l, r, [](double p, double q) { return p - q; });
-}
-TAYLOR_ALWAYS_INLINE Wektor operator*(const Wektor& l, const Wektor& r) {
-    return poPasach(l, r, [](double p, double q) { return p * q; });
-}
-TAYLOR_ALWAYS_INLINE Wektor operator/(const Wektor& l, const Wektor& r) {
-    return poPasach(l, r, [](double p, double q) { return p / q; });
-}
-#endif
-
-// The sums of a vector by the code of the fixed step count N.
+// The sums of K vectors by the code of the fixed step count N, one vector
+// after the other in the code.
 template <int N>
 struct StalaIlosc {
-    TAYLOR_ALWAYS_INLINE Wektor operator()(const Wektor& x) const { return sumaStala<N>(x); }
+    template <typename W, std::size_t K>
+    TAYLOR_ALWAYS_INLINE void operator()(const W (&x)[K], W (&S)[K]) const {
+        kolejno(x, S, std::make_index_sequence<K>());
+    }
+
+    template <typename W, std::size_t K, std::size_t... k>
+    TAYLOR_ALWAYS_INLINE void kolejno(const W (&x)[K], W (&S)[K],
+                                      std::index_sequence<k...>) const {
+        ((S[k] = sumaStala<N>(x[k])), ...);
+    }
 };
 
-// The sums of a vector by the general loop.
+// The sums of K vectors by the general loop.
 struct DowolnaIlosc {
     int n;
-    TAYLOR_ALWAYS_INLINE Wektor operator()(const Wektor& x) const { return sumaBezSladu(x, n); }
+    template <typename W, std::size_t K>
+    TAYLOR_ALWAYS_INLINE void operator()(const W (&x)[K], W (&S)[K]) const {
+        sumyDowolne(x, n, S);
+    }
 };
 
-// The two vectors of a block, one after the other in the code; their sums
-// are independent, so the processor works on both at once.
-template <typename Suma>
+// One block: K vectors of W, kPasy<W> * K points.
+template <typename W, std::size_t K, typename Suma>
 TAYLOR_ALWAYS_INLINE void blok(const double* x, double* wynik, Suma suma) {
-    const Wektor S0 = suma(wczytaj(x));
-    const Wektor S1 = suma(wczytaj(x + kPasy));
-    zapisz(S0, wynik);
-    zapisz(S1, wynik + kPasy);
+    W punkty[K];
+    for (std::size_t k = 0; k < K; ++k) {
+        punkty[k] = wczytaj<W>(x + k * kPasy<W>);
+    }
+    W S[K];
+    suma(punkty, S);
+    for (std::size_t k = 0; k < K; ++k) {
+        zapisz(S[k], wynik + k * kPasy<W>);
+    }
 }
 
 // Whole blocks in place; the last, partial one padded with zeros.
-template <typename Suma>
+template <typename W, std::size_t K, typename Suma>
 TAYLOR_ALWAYS_INLINE void bloki(const double* x, double* wynik, std::size_t ile, Suma suma) {
+    constexpr std::size_t kBlok = kPasy<W> * K;
     std::size_t k = 0;
     for (; k + kBlok <= ile; k += kBlok) {
-        blok(x + k, wynik + k, suma);
+        blok<W, K>(x + k, wynik + k, suma);
     }
     if (k < ile) {
         double reszta[kBlok] = {};
         std::copy(x + k, x + ile, reszta);
-        blok(reszta, reszta, suma);
+        blok<W, K>(reszta, reszta, suma);
         std::copy(reszta, reszta + (ile - k), wynik + k);
     }
 }
 
-// Blocks of the fixed step count N, and of any step count; once for the
-// baseline instruction set and once more for processors with AVX2. Every
-// step count has functions of its own, which keeps each one small for the
-// compiler.
+// Blocks of the fixed step count N, and of any step count, once for each
+// variant. Every step count has functions of its own, which keeps each one
+// small for the compiler.
 template <int N>
 void blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
-    bloki(x, wynik, ile, StalaIlosc<N>());
+    bloki<Wektor4, kObokStale>(x, wynik, ile, StalaIlosc<N>());
 }
 
-// Without AVX a vector of four takes two registers, and the general loop's
-// table of them is slower than the scalar loop, point by point.
+// Without AVX a vector of four takes two registers, too few for the
+// general loop's: it runs on points side by side instead.
 void blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int n) {
-    for (std::size_t k = 0; k < ile; ++k) {
-        wynik[k] = suma(x[k], n);
-    }
+    bloki<double, kObok>(x, wynik, ile, DowolnaIlosc{n});
 }
 
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-#define TAYLOR_AVX2 1
+#if defined(TAYLOR_X86_WARIANTY)
 template <int N>
 __attribute__((target("avx2"))) void blokiStaleAvx2(const double* x, double* wynik,
                                                     std::size_t ile) {
-    bloki(x, wynik, ile, StalaIlosc<N>());
+    bloki<Wektor4, kObokStale>(x, wynik, ile, StalaIlosc<N>());
 }
 
 __attribute__((target("avx2"))) void blokiDowolneAvx2(const double* x, double* wynik,
                                                       std::size_t ile, int n) {
-    bloki(x, wynik, ile, DowolnaIlosc{n});
+    bloki<Wektor4, kObok>(x, wynik, ile, DowolnaIlosc{n});
+}
+
+template <int N>
+__attribute__((target("avx512f"))) void blokiStaleAvx512(const double* x, double* wynik,
+                                                         std::size_t ile) {
+    bloki<Wektor8, kObokStale>(x, wynik, ile, StalaIlosc<N>());
+}
+
+__attribute__((target("avx512f"))) void blokiDowolneAvx512(const double* x, double* wynik,
+                                                           std::size_t ile, int n) {
+    bloki<Wektor8, kObok>(x, wynik, ile, DowolnaIlosc{n});
 }
 #endif
 
 using StaleIlosci = std::make_integer_sequence<int, kNajwiekszaStalaIlosc + 1>;
 using Bloki = void (*)(const double*, double*, std::size_t);
+using BlokiDowolne = void (*)(const double*, double*, std::size_t, int);
+
+// A variant's functions: one a fixed step count, and the general one.
+struct FunkcjeWariantu {
+    std::array<Bloki, kNajwiekszaStalaIlosc + 1> stale;
+    BlokiDowolne dowolne;
+};
 
 template <int... N>
-constexpr std::array<Bloki, sizeof...(N)> blokiPodstawowe(std::integer_sequence<int, N...>) {
-    return {&blokiStalePodstawowe<N>...};
+constexpr FunkcjeWariantu podstawowy(std::integer_sequence<int, N...>) {
+    return {{&blokiStalePodstawowe<N>...}, &blokiDowolnePodstawowe};
 }
-constexpr auto kBlokiPodstawowe = blokiPodstawowe(StaleIlosci());
+constexpr FunkcjeWariantu kPodstawowy = podstawowy(StaleIlosci());
 
-#if defined(TAYLOR_AVX2)
+#if defined(TAYLOR_X86_WARIANTY)
 template <int... N>
-constexpr std::array<Bloki, sizeof...(N)> blokiAvx2(std::integer_sequence<int, N...>) {
-    return {&blokiStaleAvx2<N>...};
+constexpr FunkcjeWariantu avx2(std::integer_sequence<int, N...>) {
+    return {{&blokiStaleAvx2<N>...}, &blokiDowolneAvx2};
 }
-constexpr auto kBlokiAvx2 = blokiAvx2(StaleIlosci());
+constexpr FunkcjeWariantu kAvx2 = avx2(StaleIlosci());
+
+template <int... N>
+constexpr FunkcjeWariantu avx512(std::integer_sequence<int, N...>) {
+    return {{&blokiStaleAvx512<N>...}, &blokiDowolneAvx512};
+}
+constexpr FunkcjeWariantu kAvx512 = avx512(StaleIlosci());
+
+// CPUID's bits for the instruction sets, and XCR0's for the registers the
+// operating system saves on a switch: SSE and AVX state (bits 1, 2), and
+// for AVX-512 the mask and upper-register state too (bits 5 to 7).
+constexpr unsigned int kBitOsxsave = 1u << 27;   // leaf 1, ECX
+constexpr unsigned int kBitAvx = 1u << 28;       // leaf 1, ECX
+constexpr unsigned int kBitAvx2 = 1u << 5;       // leaf 7, EBX
+constexpr unsigned int kBitAvx512f = 1u << 16;   // leaf 7, EBX
+constexpr unsigned int kStanAvx = 0x6u;
+constexpr unsigned int kStanAvx512 = 0xe6u;
+
+// What the processor and the operating system offer, asked once.
+struct Procesor {
+    bool avx2 = false;
+    bool avx512 = false;
+};
+
+Procesor zapytajProcesor() {
+    Procesor p;
+    unsigned int eax = 0;
+    unsigned int ebx = 0;
+    unsigned int ecx = 0;
+    unsigned int edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0 ||
+        (ecx & (kBitOsxsave | kBitAvx)) != (kBitOsxsave | kBitAvx)) {
+        return p;
+    }
+    unsigned int xcr0 = 0;
+    unsigned int xcr0Gora = 0;
+    // xgetbv needs OSXSAVE, checked above; the instruction by its bytes,
+    // which every assembler takes.
+    __asm__(".byte 0x0f, 0x01, 0xd0" : "=a"(xcr0), "=d"(xcr0Gora) : "c"(0u));
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) {
+        return p;
+    }
+    p.avx2 = (ebx & kBitAvx2) != 0 && (xcr0 & kStanAvx) == kStanAvx;
+    p.avx512 = (ebx & kBitAvx512f) != 0 && (xcr0 & kStanAvx512) == kStanAvx512;
+    return p;
+}
+
+const Procesor& procesor() {
+    static const Procesor p = zapytajProcesor();
+    return p;
+}
 #endif
+
+const FunkcjeWariantu& funkcje(Wariant wariant) {
+#if defined(TAYLOR_X86_WARIANTY)
+    switch (wariant) {
+        case Wariant::Podstawowy:
+            break;
+        case Wariant::Avx2:
+            return kAvx2;
+        case Wariant::Avx512:
+            return kAvx512;
+    }
+#else
+    static_cast<void>(wariant);
+#endif
+    return kPodstawowy;
+}
 
 template <int N>
 double sumaDla(double x) {
@@ -213,7 +238,10 @@ double suma(double x, int n) {
     if (n >= 0 && n <= kNajwiekszaStalaIlosc) {
         return kSumyStale[static_cast<std::size_t>(n)](x);
     }
-    return sumaBezSladu(x, n);
+    const double punkt[1] = {x};
+    double S[1];
+    sumyDowolne(punkt, n, S);
+    return S[0];
 }
 
 bool dostepny(Wariant wariant) {
@@ -221,8 +249,14 @@ bool dostepny(Wariant wariant) {
         case Wariant::Podstawowy:
             return true;
         case Wariant::Avx2:
-#if defined(TAYLOR_AVX2)
-            return static_cast<bool>(__builtin_cpu_supports("avx2"));
+#if defined(TAYLOR_X86_WARIANTY)
+            return procesor().avx2;
+#else
+            return false;
+#endif
+        case Wariant::Avx512:
+#if defined(TAYLOR_X86_WARIANTY)
+            return procesor().avx512;
 #else
             return false;
 #endif
@@ -231,7 +265,9 @@ bool dostepny(Wariant wariant) {
 }
 
 Wariant najlepszyWariant() {
-    static const Wariant najlepszy = dostepny(Wariant::Avx2) ? Wariant::Avx2 : Wariant::Podstawowy;
+    static const Wariant najlepszy = dostepny(Wariant::Avx512) ? Wariant::Avx512
+                                     : dostepny(Wariant::Avx2) ? Wariant::Avx2
+                                                               : Wariant::Podstawowy;
     return najlepszy;
 }
 
@@ -240,17 +276,13 @@ void sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant
         std::fill(wynik, wynik + ile, std::numeric_limits<double>::quiet_NaN());
         return;
     }
-    const bool stala = n <= kNajwiekszaStalaIlosc;
-    const auto k = static_cast<std::size_t>(stala ? n : 0);
-#if defined(TAYLOR_AVX2)
-    if (wariant == Wariant::Avx2 && dostepny(Wariant::Avx2)) {
-        stala ? kBlokiAvx2[k](x, wynik, ile) : blokiDowolneAvx2(x, wynik, ile, n);
-        return;
+    // A variant the processor lacks falls back to the baseline.
+    const FunkcjeWariantu& f = funkcje(dostepny(wariant) ? wariant : Wariant::Podstawowy);
+    if (n <= kNajwiekszaStalaIlosc) {
+        f.stale[static_cast<std::size_t>(n)](x, wynik, ile);
+    } else {
+        f.dowolne(x, wynik, ile, n);
     }
-#else
-    static_cast<void>(wariant);
-#endif
-    stala ? kBlokiPodstawowe[k](x, wynik, ile) : blokiDowolnePodstawowe(x, wynik, ile, n);
 }
 
 }  // namespace taylor::detail

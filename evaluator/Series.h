@@ -127,14 +127,6 @@ TAYLOR_ALWAYS_INLINE T sumaSzeregu(const T& x, int n, Slad&& slad) {
     return S;
 }
 
-// sumaSzeregu without a trace. From 171 steps on every further term is 0
-// and the correction term too, so any larger count sums as 171 does,
-// without running up to it.
-template <typename T>
-TAYLOR_ALWAYS_INLINE T sumaBezSladu(const T& x, int n) {
-    return sumaSzeregu(x, std::min(n, kNajwiekszaSkonczonaSilnia + 1), [](int, const T&) {});
-}
-
 // Step counts up to this one have code of their own, which the compiler
 // unrolls, keeping every power in a register.
 constexpr int kNajwiekszaStalaIlosc = 32;
@@ -174,11 +166,97 @@ TAYLOR_ALWAYS_INLINE T sumaStala(const T& x, std::integer_sequence<int, I...>) {
 }
 
 // sumaSzeregu(x, N) for a fixed N from 0 to kNajwiekszaStalaIlosc, for one
-// point (T = double) or for every lane of a vector of points.
+// point (T = double) or for every lane of a vector of points. Straight-line
+// code: the processor overlaps one call with the next by itself.
 template <int N, typename T>
 TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
     static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
     return sumaStala<N>(x, std::make_integer_sequence<int, N + 1>());
+}
+
+// The powers that the general loop keeps: those below this degree. The run
+// of degrees from h to 2h - 1 multiplies x^(i - h) by x^h, so it reads the
+// powers below h; the last run, from 128, reads those below
+// 170 - 128 + 1 = 43, so no power from 64 on is ever read again.
+constexpr int kZachowanePotegi = najwyzszaPotegaDwojki(kNajwiekszaSkonczonaSilnia) / 2;
+static_assert(kNajwiekszaSkonczonaSilnia - 2 * kZachowanePotegi < kZachowanePotegi);
+
+// The degrees from `od` up to `przed` - 1 of one run, all of them with the
+// same square x^h, for K sums side by side: each term added to S, and its
+// power kept where `zachowaj`. No branch inside.
+template <bool zachowaj, typename T, std::size_t K>
+TAYLOR_ALWAYS_INLINE void przebiegPoteg(T (*potegi)[K], const T (&kwadrat)[K], int h, int od,
+                                        int przed, T (&S)[K]) {
+    for (int i = od; i < przed; ++i) {
+        const T q = rozlej<T>(kSilnie.odwrotnosc[i]);
+        for (std::size_t k = 0; k < K; ++k) {
+            const T p = potegi[i - h][k] * kwadrat[k];
+            if constexpr (zachowaj) {
+                potegi[i][k] = p;
+            }
+            S[k] = S[k] + q * p;
+        }
+    }
+}
+
+// S[k] = sumaSzeregu(x[k], n) without a trace for k < K, for any n (NaN for
+// a negative one): the same operations as sumaSzeregu, each written once for
+// the K sums side by side, and the powers built run by run, a run being the
+// degrees that share the square x^h, so that no step has a branch. For
+// points (T = double) or for every lane of vectors of points.
+template <typename T, std::size_t K>
+TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
+    if (n < 0) {
+        for (std::size_t k = 0; k < K; ++k) {
+            S[k] = rozlej<T>(std::numeric_limits<double>::quiet_NaN());
+        }
+        return;
+    }
+    // From 171 steps on every further term is 0 and the correction term
+    // too, so any larger count sums as 171 does, without running up to it.
+    n = std::min(n, kNajwiekszaSkonczonaSilnia + 1);
+    const int ostatniWyraz = std::min(n - 1, kNajwiekszaSkonczonaSilnia);
+    T potegi[kZachowanePotegi][K];
+    T kwadrat[K];  // x^h
+    const T jeden = rozlej<T>(1.0);
+    const T krok0 = n > 0 ? jeden : rozlej<T>(0.0);  // step 0: e^a
+    for (std::size_t k = 0; k < K; ++k) {
+        potegi[0][k] = jeden;
+        kwadrat[k] = x[k] - rozlej<T>(a);
+        S[k] = krok0;
+    }
+    int h = 1;  // a power of two, and kwadrat is x^h
+    for (int od = 1; od <= ostatniWyraz; od = 2 * od) {
+        if (od > h) {
+            h = od;
+            for (std::size_t k = 0; k < K; ++k) {
+                kwadrat[k] = kwadrat[k] * kwadrat[k];
+            }
+        }
+        const int przed = std::min(2 * h, ostatniWyraz + 1);
+        if (2 * h <= kZachowanePotegi) {
+            przebiegPoteg<true>(potegi, kwadrat, h, od, przed, S);
+        } else {
+            przebiegPoteg<false>(potegi, kwadrat, h, od, przed, S);
+        }
+    }
+    // n < 170 here, so n + 1 cannot overflow. x^(n + 1) is x^(n + 1 - h)
+    // times x^h for the highest power of two h in n + 1, which is the last
+    // run's h or twice it; x^(n + 1 - h) is below 64 and kept.
+    if (n < kNajwiekszaSkonczonaSilnia) {
+        const int stopien = n + 1;
+        if (najwyzszaPotegaDwojki(stopien) > h) {
+            h = 2 * h;
+            for (std::size_t k = 0; k < K; ++k) {
+                kwadrat[k] = kwadrat[k] * kwadrat[k];
+            }
+        }
+        const T silnia = rozlej<T>(kSilnie.silnia[stopien]);
+        for (std::size_t k = 0; k < K; ++k) {
+            const T p = potegi[stopien - h][k] * kwadrat[k];
+            S[k] = S[k] + p / silnia;
+        }
+    }
 }
 
 // sumaSzeregu(x, n) without a trace, by the fastest code for n.
@@ -188,9 +266,29 @@ double suma(double x, int n);
 enum class Wariant {
     Podstawowy,  // the baseline instruction set of the build
     Avx2,        // 256-bit vectors, chosen at run time where the processor has them
+    Avx512,      // 512-bit vectors (AVX-512F), likewise
 };
 
-// Whether this build and this processor can run the variant.
+// Every variant, the baseline first.
+constexpr Wariant kWarianty[] = {Wariant::Podstawowy, Wariant::Avx2, Wariant::Avx512};
+
+// The variant's name, for tests and benchmarks.
+constexpr const char* nazwa(Wariant wariant) {
+    switch (wariant) {
+        case Wariant::Podstawowy:
+            return "Baseline";
+        case Wariant::Avx2:
+            return "Avx2";
+        case Wariant::Avx512:
+            return "Avx512";
+    }
+    return "";
+}
+
+// Whether this build and this processor can run the variant; the baseline
+// always. The processor is asked on the first call for a variant, not at
+// start-up, so that a program that never uses the array form never pays for
+// the question.
 bool dostepny(Wariant wariant);
 
 // The fastest variant available.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -123,7 +124,22 @@ INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
                              {5.0, 20, 0x1.28d384190b3bbp+7},
                              {5.0, 21, 0x1.28d3884a5a50ap+7},
                              {5.0, 30, 0x1.28d389970330fp+7},
+                             // The last step count of the unrolled code and the first of the
+                             // general loop.
+                             {-7.5, 32, 0x1.21f4646e8cec9p-11},
+                             {-7.5, 33, 0x1.21faf00574a0dp-11},
+                             {5.0, 33, 0x1.28d389970338ep+7},
                              {-7.5, 60, 0x1.21f9ba409d38fp-11},
+                             // Far enough out that the last terms change the sum: at -60 it
+                             // is near -4e8 (all rounding, the largest term being near 1e25),
+                             // with an ulp of 6e-8, below the degree-170 term's 3e-5. 169 steps
+                             // end with the correction of degree 170, 170 steps with none, 171
+                             // add the degree-170 term, and every larger count sums as 171.
+                             {-60.0, 168, -0x1.743c7a66ce7f9p+28},
+                             {-60.0, 169, -0x1.743c7a66cd360p+28},
+                             {-60.0, 170, -0x1.743c7a66cda0fp+28},
+                             {-60.0, 171, -0x1.743c7a66cd851p+28},
+                             {-60.0, 1000, -0x1.743c7a66cd851p+28},
                              // The sum stops changing at degree 170.
                              {20.0, 169, 0x1.ceb088b68e802p+28},
                              {20.0, 1000, 0x1.ceb088b68e802p+28},
@@ -170,7 +186,10 @@ TEST_P(TaylorNegativeStepsTest, GiveNaN) {
 INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorNegativeStepsTest, testing::Values(-1, -2, INT_MIN));
 
 // Past 170!, the largest finite factorial, every step still has its line,
-// and the sum no longer changes.
+// and the sum no longer changes. The silent evaluation and the array form
+// stop at 171 steps instead of running on; at -60, where the last terms
+// change the sum, they give the traced evaluation's sum, which runs every
+// step (the largest count, whose trace would be 2^31 lines, against 1000).
 TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ObliczycWartoscEdoX(1.0, 1000), 0x1.5bf0a8b14576ap+1);  // computed apart
@@ -184,8 +203,14 @@ TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
     EXPECT_EQ(linie[1], "Krok 1 - 2");
     EXPECT_EQ(linie[999], "Krok 999 - 2.71828");
     EXPECT_EQ(linie[1000], "Wynik: 2.71828, Wynik klasy math: 2.71828");
-    for (const int n : {172, 500, 1000, INT_MAX}) {
-        EXPECT_EQ(taylor.Optymalizacja(1.0, n), taylor.Optymalizacja(1.0, 171)) << n;
+
+    constexpr double x = -60.0;
+    for (const int n : {170, 171, 172, 500, 1000, INT_MAX}) {
+        const double traced = taylor.ObliczycWartoscEdoX(x, std::min(n, 1000));
+        double tablica = 0.0;
+        taylor.Optymalizacja(&x, &tablica, 1, n);
+        EXPECT_TRUE(takieSameBity(taylor.Optymalizacja(x, n), traced)) << n;
+        EXPECT_TRUE(takieSameBity(tablica, traced)) << n;
     }
 }
 
@@ -254,7 +279,10 @@ TEST_F(OptymalizacjaTest, MinusOneWritesNothing) {
 }
 
 // The points every form is compared over: a walk by repeated addition of
-// 0.01 across [-4, 4], the multiples of 1/64 there, and the special values.
+// 0.01 across [-4, 4], the multiples of 1/64 there, points far enough out
+// that the terms of degree 169 to 171 change the sum (at -60 the largest
+// term is near 1e25 and the sum's rounding near 1e9, whose ulp is far below
+// the degree-170 term, 3e-5), and the special values.
 std::vector<double> punktyPorownania() {
     std::vector<double> punkty;
     for (double x = -4.0; x <= 4.0; x = x + 0.01) {
@@ -263,8 +291,8 @@ std::vector<double> punktyPorownania() {
     for (int k = -256; k <= 256; ++k) {
         punkty.push_back(k / 64.0);
     }
-    for (const double x : {-0.0, -1.3877787807814457e-16, 20.0, -20.0, 100.0, -100.0, 1e300,
-                           HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    for (const double x : {-0.0, -1.3877787807814457e-16, 20.0, -20.0, -45.0, -60.0, -60.5, 60.0,
+                           100.0, -100.0, 1e300, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
         punkty.push_back(x);
     }
     return punkty;
@@ -276,17 +304,19 @@ struct FormsCase {
 };
 
 void PrintTo(const FormsCase& c, std::ostream* os) {
-    *os << "steps=" << c.iloscKrokow
-        << (c.wariant == taylor::detail::Wariant::Avx2 ? " avx2" : " baseline");
+    *os << "steps=" << c.iloscKrokow << " " << taylor::detail::nazwa(c.wariant);
 }
 
 class TaylorFormsTest : public TaylorTest, public testing::WithParamInterface<FormsCase> {};
 
 // The traced evaluation, the silent one and the array form, in each of its
-// processor variants, agree bit for bit, NaN for NaN.
+// processor variants, agree bit for bit, NaN for NaN. The baseline runs
+// everywhere: were it ever unavailable, its cases fail instead of skipping.
 TEST_P(TaylorFormsTest, SameBits) {
     const FormsCase& c = GetParam();
-    if (!taylor::detail::dostepny(c.wariant)) {
+    if (c.wariant == taylor::detail::Wariant::Podstawowy) {
+        ASSERT_TRUE(taylor::detail::dostepny(c.wariant));
+    } else if (!taylor::detail::dostepny(c.wariant)) {
         GTEST_SKIP() << "this processor or build has no such variant";
     }
     const std::vector<double> punkty = punktyPorownania();
@@ -305,14 +335,18 @@ TEST_P(TaylorFormsTest, SameBits) {
     }
 }
 
+// Every step count with code of its own (up to 32) and the first of the
+// general loop's; the general loop where its runs of powers begin and end
+// (63 to 65, 127 to 129) and where the largest factorial ends the sum (168
+// to 172).
 std::vector<FormsCase> przypadkiForm() {
     std::vector<FormsCase> przypadki;
-    for (const auto wariant :
-         {taylor::detail::Wariant::Podstawowy, taylor::detail::Wariant::Avx2}) {
-        for (int n = 0; n <= 30; ++n) {
+    for (const auto wariant : taylor::detail::kWarianty) {
+        for (int n = 0; n <= taylor::detail::kNajwiekszaStalaIlosc + 2; ++n) {
             przypadki.push_back({n, wariant});
         }
-        for (const int n : {-1, INT_MIN, 169, 170, 171, 1000}) {
+        for (const int n : {-1, INT_MIN, 50, 63, 64, 65, 100, 127, 128, 129, 168, 169, 170, 171,
+                            172, 1000}) {
             przypadki.push_back({n, wariant});
         }
     }
@@ -322,13 +356,30 @@ std::vector<FormsCase> przypadkiForm() {
 INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorFormsTest, testing::ValuesIn(przypadkiForm()),
                          [](const testing::TestParamInfo<FormsCase>& c) {
                              const int n = c.param.iloscKrokow;
-                             return (c.param.wariant == taylor::detail::Wariant::Avx2
-                                         ? std::string("Avx2")
-                                         : std::string("Baseline")) +
+                             return std::string(taylor::detail::nazwa(c.param.wariant)) +
                                     (n == INT_MIN ? std::string("IntMin")
                                      : n < 0      ? "Minus" + std::to_string(-n)
                                                   : std::to_string(n));
                          });
+
+// The evaluator asks the processor itself, on the first use of the array
+// form; the compiler's own query, made at start-up, must agree. The widest
+// variant there is runs.
+TEST(WariantTest, AsTheProcessorHasThem) {
+    using taylor::detail::Wariant;
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    EXPECT_EQ(taylor::detail::dostepny(Wariant::Avx2), __builtin_cpu_supports("avx2") != 0);
+    EXPECT_EQ(taylor::detail::dostepny(Wariant::Avx512), __builtin_cpu_supports("avx512f") != 0);
+#else
+    EXPECT_FALSE(taylor::detail::dostepny(Wariant::Avx2));
+    EXPECT_FALSE(taylor::detail::dostepny(Wariant::Avx512));
+#endif
+    EXPECT_TRUE(taylor::detail::dostepny(Wariant::Podstawowy));
+    const Wariant najszerszy = taylor::detail::dostepny(Wariant::Avx512) ? Wariant::Avx512
+                               : taylor::detail::dostepny(Wariant::Avx2) ? Wariant::Avx2
+                                                                         : Wariant::Podstawowy;
+    EXPECT_EQ(taylor::detail::najlepszyWariant(), najszerszy);
+}
 
 // The array form as the class offers it: any length, the tail included, in
 // place too.
