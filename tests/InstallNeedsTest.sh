@@ -44,7 +44,6 @@ if [ "${1:-}" = --provide ]; then
     case $2 in
     g++) stand_in "$3/bin" "$3" c++ ;;
     cmake) stand_in "$3/bin" "$3" cmake=3.25.1 ;;
-    libcli11-dev) echo CLI/CLI.hpp >>"$3/headers" ;;
     libboost-dev) echo boost/multiprecision/cpp_int.hpp >>"$3/headers" ;;
     libgtest-dev) echo gtest/gtest.h >>"$3/headers" ;;
     libbenchmark-dev) echo benchmark/benchmark.h >>"$3/headers" ;;
@@ -68,7 +67,7 @@ real_apt=$(command -v apt-get || true)
 # sudo, stand-ins that install what they are asked for (apt-get only as far
 # as apt-get -s allows).
 all_run="c++ make cmake=3.25.1"
-headers_run="CLI/CLI.hpp boost/multiprecision/cpp_int.hpp"
+headers_run="boost/multiprecision/cpp_int.hpp"
 all_test="$all_run gnuplot groff"
 headers_test="$headers_run gtest/gtest.h benchmark/benchmark.h"
 cases="
@@ -76,12 +75,12 @@ everything-there|run|$all_run|$headers_run|none|0|^$|-
 everything-there-no-apt-not-root|run|$all_run id=1000|$headers_run|none|0|^$|-
 a-gnuplot-of-another-package-serves|test|$all_test apt-get|$headers_test|gnuplot-qt|0|^$|-
 cmake-outside-dpkg-serves|run|c++ make cmake=3.31.6 apt-get|$headers_run|none|0|^$|-
-only-what-is-missing|run|c++ make apt-get|boost/multiprecision/cpp_int.hpp|none|0|installing cmake libcli11-dev.*installed cmake libcli11-dev|cmake libcli11-dev
+only-what-is-missing|run|c++ make apt-get|gtest/gtest.h|none|0|installing cmake libboost-dev.*installed cmake libboost-dev|cmake libboost-dev
 cmake-too-old|run|c++ make cmake=3.13.4 apt-get|$headers_run|none|0|cmake 3.16 or newer; installing cmake|cmake
 no-compiler-at-all|run|apt-get|$headers_run|none|0|missing: a C\+\+ compiler, make, cmake 3.16 or newer;|g++ make cmake*
 never-removes-a-package|test|$all_run groff apt-get|$headers_test|gnuplot-qt|1|may not remove any package|gnuplot-nox*
-through-sudo|run|c++ make cmake=3.25.1 id=1000 sudo apt-get|boost/multiprecision/cpp_int.hpp|none|0|installed libcli11-dev|libcli11-dev
-not-root-without-sudo|run|c++ make cmake=3.25.1 id=1000 apt-get|boost/multiprecision/cpp_int.hpp|none|1|missing: CLI/CLI.hpp; neither root nor sudo|-
+through-sudo|run|c++ make cmake=3.25.1 id=1000 sudo apt-get|gtest/gtest.h|none|0|installed libboost-dev|libboost-dev
+not-root-without-sudo|run|c++ make cmake=3.25.1 id=1000 apt-get|gtest/gtest.h|none|1|missing: boost/multiprecision/cpp_int.hpp; neither root nor sudo|-
 missing-without-apt|test|$all_run|$headers_test|none|1|missing: gnuplot, groff.*no apt-get|-
 web-needs-emscripten|web|$all_run node npm chromium apt-get|$headers_run|none|0|installing emscripten|emscripten*
 package-needs-dpkg-dev|package|$all_run file apt-get|$headers_run|none|0|installed dpkg-dev$|dpkg-dev

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs, on Debian or Ubuntu, what building taylor needs and the machine
 # lacks; where everything is there it installs nothing, on any system.
-#   tools/install-needs.sh run     a C++ compiler, make, CMake, CLI11 and Boost
+#   tools/install-needs.sh run     a C++ compiler, make, CMake and Boost
 #   tools/install-needs.sh test    also GoogleTest, Google Benchmark, gnuplot,
 #                                  groff and bash-completion, which the tests use
 #   tools/install-needs.sh web     run's, and Emscripten, Node.js and Chromium
@@ -91,7 +91,6 @@ check() {
     compiler >/dev/null || lack "a C++ compiler" g++
     command_or make make
     has_cmake || lack "cmake $cmake_oldest or newer" cmake
-    header_or CLI/CLI.hpp libcli11-dev
     header_or boost/multiprecision/cpp_int.hpp libboost-dev
     case $need in
     test)
