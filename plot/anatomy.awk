@@ -8,7 +8,6 @@
 NF == 0 { gap = rows > 0; next }
 {
     fields_count(11, "the 11 columns x n S exact error relative truncation rounding truncation_bound rounding_bound largest")
-    unbounded = 0
     number_field(3)
     number_field(4)
     number_field(6)
@@ -23,34 +22,22 @@ NF == 0 { gap = rows > 0; next }
     held = 1
     if ($10 == "underflow" || $10 == "overflow") held = 0
     else number_field(10)
-    if (rows == 0 || gap) named = 0
-    gap = 0
-    rows++
+    block_row()
     if (unbounded) { dropped++; next }
-    if (!named) {
-        printf "%s\"x = %.10g\"\n", (blocks ? "\n\n" : ""), $1
-        named = 1
-        blocks++
-    }
+    name_block()
     line = sprintf("%d", $2)
     for (k = 5; k <= 10; k++) {
         if (k == 6) continue
-        value = (k == 10 && !held) ? 0 : $k + 0
-        if (value < 0) value = -value
+        # A bound that does not hold is drawn as 0 but is no zero of the data.
+        value = (k == 10 && !held) ? 0 : magnitude($k + 0)
         line = line sprintf(" %.17g", value)
-        if (k == 10 && !held) continue
-        if (value == 0) zeros++
-        else if (!smallest || value < smallest) smallest = value
     }
     print line, held
     if (!held) broken++
 }
 END {
-    if (failed) exit 1
-    if (!rows) complain("the file holds no rows; there is nothing to draw")
-    if (!blocks) complain(sprintf("all %d rows hold inf or nan; there is nothing to draw", dropped))
+    something_drawn(blocks, "rows")
     fact("blocks", blocks)
-    fact("dropped", dropped + 0)
     fact("zeros", zeros + 0)
     fact("broken", broken + 0)
     write_floor(smallest)

@@ -7,7 +7,6 @@
 NF == 0 { gap = rows > 0; next }
 {
     if (NF != 5) fields_count(4, "x, n, the sum, the error and the error in ulps")
-    unbounded = 0
     if (NF == 5) number_field(5)
     else if (measure == "ulps")
         complain(sprintf("line %d holds no error in ulps (field 5), which --ulps draws", NR))
@@ -17,9 +16,7 @@ NF == 0 { gap = rows > 0; next }
     step_field()
     number_field(3)
     number_field(4)
-    if (rows == 0 || gap) { blocks_seen++; named = 0 }
-    gap = 0
-    rows++
+    block_row()
     if (unbounded) { dropped++; next }
     if (measure == "ulps") value = $5 + 0
     else if (measure == "relative") {
@@ -27,25 +24,16 @@ NF == 0 { gap = rows > 0; next }
         if (exact == 0 || !finite(exact)) { undefined++; next }
         value = $4 / exact
     } else value = $4 + 0
-    if (value < 0) value = -value
     if (!finite(value)) { dropped++; next }
-    if (!named) {
-        printf "%s\"x = %.10g\"\n", (blocks ? "\n\n" : ""), $1
-        named = 1
-        blocks++
-    }
-    printf "%d %.17g\n", $2, value
-    if (value == 0) zeros++
-    else if (!smallest || value < smallest) smallest = value
+    name_block()
+    printf "%d %.17g\n", $2, magnitude(value)
 }
 END {
-    if (failed) exit 1
     if (!rows) complain("the file holds no rows; there is nothing to draw")
     if (!blocks && undefined)
         complain("no row holds a finite relative error (S + error, exp(x), is 0 or not finite in each); there is nothing to draw")
     if (!blocks) complain("no row holds a finite error; there is nothing to draw")
     fact("blocks", blocks)
-    fact("dropped", dropped + 0)
     fact("undefined", undefined + 0)
     fact("zeros", zeros + 0)
     write_floor(smallest)

@@ -17,30 +17,21 @@ NF == 0 { next }
         print line
     }
     fields_count(sums + 2, sprintf("x, exp(x) and the %d sums that the # line names", sums))
-    unbounded = 0
     if (!plain_numbers()) for (k = 1; k <= NF; k++) number_field(k)
     if (unbounded) { dropped++; next }
     line = sprintf("%.17g %.17g", $1, $2)
     for (k = 3; k <= NF; k++) {
         line = line sprintf(" %.17g", $k)
-        error = $2 - $k
-        if (error < 0) error = -error
-        if (error == 0) zeros++
-        else if (finite(error) && (!smallest || error < smallest)) smallest = error
+        magnitude($2 - $k)
     }
     print line
-    if (!points++) from = sprintf("%.10g", $1)
-    to = sprintf("%.10g", $1)
+    count_point($1)
 }
 END {
-    if (failed) exit 1
-    if (!points && !dropped) complain("the file holds no rows; there is nothing to draw")
-    if (!points) complain(sprintf("all %d rows hold inf or nan; there is nothing to draw", dropped))
+    something_drawn(points, "rows")
     fact("sums", sums)
     fact("points", points)
-    fact("dropped", dropped + 0)
     fact("zeros", zeros + 0)
-    fact("from", from)
-    fact("to", to)
+    range_facts()
     write_floor(smallest)
 }

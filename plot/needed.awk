@@ -5,7 +5,6 @@
 NF == 0 { next }
 {
     fields_count(2, "x and a step count (or none)")
-    unbounded = 0
     number_field(1)
     if (unbounded) { dropped++; next }
     if ($2 == "none") { printf "%.17g 0 0\n", $1; unreached++ }
@@ -14,18 +13,13 @@ NF == 0 { next }
         if ($2 + 0 > most) most = $2 + 0
         reached++
     } else complain(sprintf("line %d: field 2, \"%s\", is neither a step count nor none", NR, $2))
-    if (!points++) from = sprintf("%.10g", $1)
-    to = sprintf("%.10g", $1)
+    count_point($1)
 }
 END {
-    if (failed) exit 1
-    if (!points && !dropped) complain("the file holds no rows; there is nothing to draw")
-    if (!points) complain(sprintf("all %d rows hold inf or nan; there is nothing to draw", dropped))
+    something_drawn(points, "rows")
     fact("points", points)
     fact("unreached", unreached + 0)
-    fact("dropped", dropped + 0)
-    fact("from", from)
-    fact("to", to)
+    range_facts()
     # Above the largest step count drawn, where the axis ends.
     printf "%d\n", most + (most >= 20 ? most / 10 : 2) > floor_file
 }

@@ -3,15 +3,11 @@
 # error, its truncation and rounding parts and their bounds over the step
 # count, a panel a point (the drawing is anatomy.gp; --help says how to
 # call it).
-# shellcheck source-path=SCRIPTDIR
-set -u
-unset CDPATH
-# In the source tree the helpers are beside the command; installed, they
-# are in share/taylor beside bin/.
-here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-lib=$here
-[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
-# shellcheck source=plot-common.sh
+# The helpers: beside the command in the source tree, in share/taylor
+# beside bin/ once installed.
+lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+# shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
 # More panels than this would be too small to read.
@@ -32,20 +28,9 @@ options_help="  --title TEXT  the picture's title instead of the one that names 
 table_default=anatomy.txt
 picture_default=anatomy.png
 
-title=''
-option() {
-    shift_by=1
-    case $1 in
-        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
-        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
-    esac
-}
 parse_call "$@"
 
-check_table "$table"
-check_picture "$picture" "$table"
-make_scratch "$picture"
-check_rows "$table" anatomy.awk own=anatomy
+read_table anatomy
 
 blocks=$(fact blocks)
 [ "$blocks" -le "$most_panels" ] ||
@@ -60,8 +45,5 @@ fi
 : "${title:=Error, truncation and rounding of the Taylor series of exp(x) over the step count}"
 left_out "$(fact dropped)"
 
-# Only now is gnuplot needed: a bad file is named as such on any machine.
-need_gnuplot
-draw anatomy.gp "$picture" "$(settings "$width" "$height"
-    printf 'blocks = %d\ncolumns = %d\nrows = %d\n' "$blocks" "$columns" "$rows"
-    printf 'zeros = %d\nbroken = %d\n' "$(fact zeros)" "$(fact broken)")"
+draw anatomy "$width" "$height" blocks="$blocks" columns="$columns" rows="$rows" \
+    zeros="$(fact zeros)" broken="$(fact broken)"

@@ -1,8 +1,10 @@
 # shellcheck shell=bash disable=SC2154,SC2034
 # What every plot command shares: its call, its checks, its scratch folder
-# and children, and the drawing by gnuplot. The command sets `usage`,
-# `options_help` and `help_text` and sources this file after setting `lib`
-# (so the checker is told that they and what they set are used elsewhere).
+# and children, and the drawing by gnuplot. The command sources this file
+# after setting `lib` (the folder of the helpers), then sets `usage`,
+# `options_help`, `help_text`, `table_default` and `picture_default`, and
+# defines `option` where it has options of its own besides --title (so the
+# checker is told that they and what they set are used elsewhere).
 #
 # No name a user gives reaches gnuplot, and no byte of a data file reaches it
 # as code: gnuplot runs in a private scratch folder beside the picture and
@@ -16,6 +18,10 @@
 readonly longest_line=1000
 # The formats a picture's name may ask for, by its extension.
 readonly picture_formats=".png, .svg or .pdf"
+
+set -u
+# No `cd` may wander into a folder that CDPATH names.
+unset CDPATH
 
 program=${0##*/}
 command_name=$program
@@ -70,6 +76,8 @@ option_value() {
     esac
 }
 
+# The title the user gave, or '' for the command's own.
+title=''
 # title_option TEXT: a title is one line of printable text.
 title_option() {
     case $1 in
@@ -220,6 +228,8 @@ left_out() {
     fi
 }
 
+# Only when a picture is drawn is gnuplot needed: a bad file is named as
+# such on any machine.
 need_gnuplot() {
     command -v gnuplot >/dev/null 2>&1 ||
         fail "gnuplot is not installed; on Debian or Ubuntu: apt-get install gnuplot-nox" 2
@@ -281,12 +291,26 @@ whole_picture() {
     esac
 }
 
-# draw SCRIPT PICTURE SETTINGS: gnuplot runs the settings, then SCRIPT, in
-# the scratch folder; the picture then takes its name, whole or not at all.
+# draw KIND WIDTH HEIGHT [NAME=VALUE...]: gnuplot runs the settings (those
+# of the picture at WIDTH x HEIGHT, then each NAME set to VALUE: a string of
+# exactly VALUE for a NAME ending in _text, else a whole number), then
+# KIND.gp, in the scratch folder; the picture then takes its name, whole or
+# not at all.
 draw() {
-    printf '%s\n' "$3" >"$scratch/settings.gp" || fail "cannot write into the scratch folder"
+    need_gnuplot
+    local kind=$1 width=$2 height=$3 setting
+    shift 3
+    {
+        settings "$width" "$height"
+        for setting in "$@"; do
+            case ${setting%%=*} in
+                *_text) printf '%s = %s\n' "${setting%%=*}" "$(gnuplot_text "${setting#*=}")" ;;
+                *) printf '%s = %d\n' "${setting%%=*}" "${setting#*=}" ;;
+            esac
+        done
+    } >"$scratch/settings.gp" || fail "cannot write into the scratch folder"
     # -d: no init file of the user's (it could set anything, or run code).
-    (cd -- "$scratch" && exec gnuplot -d settings.gp "$lib/$1") </dev/null >"$scratch/log" 2>&1 &
+    (cd -- "$scratch" && exec gnuplot -d settings.gp "$lib/$kind.gp") </dev/null >"$scratch/log" 2>&1 &
     children=("$!")
     local status=0
     wait "${children[0]}" || status=$?
@@ -295,22 +319,34 @@ draw() {
     log=$(tr '\n' ' ' <"$scratch/log" | head -c 2000)
     [ "$status" -eq 0 ] || fail "gnuplot failed (status $status): $log"
     whole_picture "$scratch/picture.$format" ||
-        fail "gnuplot wrote no whole picture (a full disk?); $(shown "$2") is left as it was${log:+: $log}"
+        fail "gnuplot wrote no whole picture (a full disk?); $(shown "$picture") is left as it was${log:+: $log}"
     # The picture has the mode gnuplot gave it, from the umask.
-    mv -f -T -- "$scratch/picture.$format" "$2" || fail "cannot write $(shown "$2")"
-    echo "$program: wrote $(shown "$2")"
+    mv -f -T -- "$scratch/picture.$format" "$picture" || fail "cannot write $(shown "$picture")"
+    echo "$program: wrote $(shown "$picture")"
 }
 
-# parse_call "$@": sets `table` and `picture` from the call, as the
-# command's `option` function and its defaults (`table_default`,
+# option "$@": the command's own option that "$@" begins with, which sets
+# `shift_by` to the words it takes; status 1 for an option it does not have.
+# A command with no options but --title keeps this one.
+option() {
+    return 1
+}
+
+# parse_call "$@": sets `table` and `picture` from the call, as --title,
+# the command's `option` function and its defaults (`table_default`,
 # `picture_default`) say; options begin with "--", and "--" ends them.
 parse_call() {
     local names=()
     while [ $# -gt 0 ]; do
+        shift_by=1
         case $1 in
             --help) print_help ;;
             --) shift; names+=("$@"); break ;;
-            --*) option "$@"; shift "$shift_by" ;;
+            --title | --title=*) option_value --title "$@"; title_option "$value"; shift "$shift_by" ;;
+            --*)
+                option "$@" || usage_error "unknown option $(shown "${1%%=*}")"
+                shift "$shift_by"
+                ;;
             *) names+=("$1"); shift ;;
         esac
     done
@@ -322,4 +358,16 @@ parse_call() {
     else
         picture=$(beside "$table" "$picture_default")
     fi
+}
+
+# read_table KIND [VAR=VALUE...]: after parse_call, the table and the picture
+# checked, the scratch folder made, and the rows checked by KIND.awk as a
+# table of KIND (given the variables), ready for `fact` and `draw`.
+read_table() {
+    local kind=$1
+    shift
+    check_table "$table"
+    check_picture "$picture" "$table"
+    make_scratch "$picture"
+    check_rows "$table" "$kind.awk" own="$kind" "$@"
 }

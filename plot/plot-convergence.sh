@@ -2,15 +2,11 @@
 # The convergence picture: a convergence table of taylor-explore drawn as
 # the error of the series over the step count, one curve a point (the
 # drawing is convergence.gp; --help says how to call it).
-# shellcheck source-path=SCRIPTDIR
-set -u
-unset CDPATH
-# In the source tree the helpers are beside the command; installed, they
-# are in share/taylor beside bin/.
-here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-lib=$here
-[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
-# shellcheck source=plot-common.sh
+# The helpers: beside the command in the source tree, in share/taylor
+# beside bin/ once installed.
+lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+# shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
 usage="[--relative | --ulps] [--title TEXT] [TABLE] [PICTURE]"
@@ -29,25 +25,20 @@ options_help="  --relative    the relative error |error / (S + error)|, S + erro
 table_default=convergence.txt
 picture_default=convergence.png
 
-measure=absolute title=''
+measure=absolute
 option() {
-    shift_by=1
     case $1 in
         --relative | --ulps)
             [ "$measure" = absolute ] || [ "$measure" = "${1#--}" ] ||
                 usage_error "--relative and --ulps draw different errors; give one"
             measure=${1#--}
             ;;
-        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
-        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
+        *) return 1 ;;
     esac
 }
 parse_call "$@"
 
-check_table "$table"
-check_picture "$picture" "$table"
-make_scratch "$picture"
-check_rows "$table" convergence.awk own=convergence measure="$measure"
+read_table convergence measure="$measure"
 
 case $measure in
     absolute) what="Error" axis="|exp(x) - S|" ;;
@@ -61,8 +52,4 @@ if [ "$undefined" -gt 0 ]; then
     note "left out $undefined rows where S + error is 0, which have no relative error"
 fi
 
-# Only now is gnuplot needed: a bad file is named as such on any machine.
-need_gnuplot
-draw convergence.gp "$picture" "$(settings 900 600
-    printf 'axis_text = %s\n' "$(gnuplot_text "$axis")"
-    printf 'blocks = %d\nzeros = %d\n' "$(fact blocks)" "$(fact zeros)")"
+draw convergence 900 600 axis_text="$axis" blocks="$(fact blocks)" zeros="$(fact zeros)"

@@ -2,15 +2,11 @@
 # The curves picture: a curves table of taylor-explore drawn as the partial
 # sums for several step counts beside e^x over x, and the error of each
 # below (the drawing is curves.gp; --help says how to call it).
-# shellcheck source-path=SCRIPTDIR
-set -u
-unset CDPATH
-# In the source tree the helpers are beside the command; installed, they
-# are in share/taylor beside bin/.
-here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-lib=$here
-[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
-# shellcheck source=plot-common.sh
+# The helpers: beside the command in the source tree, in share/taylor
+# beside bin/ once installed.
+lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+# shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
 usage="[--title TEXT] [TABLE] [PICTURE]"
@@ -26,25 +22,11 @@ options_help="  --title TEXT  the picture's title instead of the one that names 
 table_default=curves.txt
 picture_default=curves.png
 
-title=''
-option() {
-    shift_by=1
-    case $1 in
-        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
-        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
-    esac
-}
 parse_call "$@"
 
-check_table "$table"
-check_picture "$picture" "$table"
-make_scratch "$picture"
-check_rows "$table" curves.awk own=curves
+read_table curves
 
 : "${title:=Partial sums of the Taylor series of exp(x), x from $(fact from) to $(fact to) ($(fact points) points)}"
 left_out "$(fact dropped)"
 
-# Only now is gnuplot needed: a bad file is named as such on any machine.
-need_gnuplot
-draw curves.gp "$picture" "$(settings 900 900
-    printf 'sums = %d\nzeros = %d\n' "$(fact sums)" "$(fact zeros)")"
+draw curves 900 900 sums="$(fact sums)" zeros="$(fact zeros)"

@@ -2,15 +2,11 @@
 # The needed picture: a needed table of taylor-explore drawn as the step
 # count a tolerance needs over x, the points that reach none marked (the
 # drawing is needed.gp; --help says how to call it).
-# shellcheck source-path=SCRIPTDIR
-set -u
-unset CDPATH
-# In the source tree the helpers are beside the command; installed, they
-# are in share/taylor beside bin/.
-here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-lib=$here
-[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
-# shellcheck source=plot-common.sh
+# The helpers: beside the command in the source tree, in share/taylor
+# beside bin/ once installed.
+lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+# shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
 usage="[--tolerance T] [--title TEXT] [TABLE] [PICTURE]"
@@ -27,9 +23,8 @@ options_help="  --tolerance T the tolerance the table was made for, for the titl
 table_default=needed.txt
 picture_default=needed.png
 
-tolerance='' title=''
+tolerance=''
 option() {
-    shift_by=1
     case $1 in
         --tolerance | --tolerance=*)
             option_value --tolerance "$@"
@@ -37,20 +32,14 @@ option() {
                 usage_error "--tolerance: \"$(shown "$value")\" is not a decimal number above 0"
             tolerance=$value
             ;;
-        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
-        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
+        *) return 1 ;;
     esac
 }
 parse_call "$@"
 
-check_table "$table"
-check_picture "$picture" "$table"
-make_scratch "$picture"
-check_rows "$table" needed.awk own=needed
+read_table needed
 
 : "${title:=Steps the Taylor series of exp(x) needs${tolerance:+ for a relative error within $tolerance}, x from $(fact from) to $(fact to)}"
 left_out "$(fact dropped)"
 
-# Only now is gnuplot needed: a bad file is named as such on any machine.
-need_gnuplot
-draw needed.gp "$picture" "$(settings 900 600; printf 'unreached = %d\n' "$(fact unreached)")"
+draw needed 900 600 unreached="$(fact unreached)"

@@ -2,15 +2,11 @@
 # The sweep picture: a results file of taylor (or of taylor-explore sweep)
 # drawn as the approximation beside e^x over x, and the error below it
 # (the drawing is sweep.gp; --help says how to call it).
-# shellcheck source-path=SCRIPTDIR
-set -u
-unset CDPATH
-# In the source tree the helpers are beside the command; installed, they
-# are in share/taylor beside bin/.
-here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-lib=$here
-[ -f "$lib/plot-common.sh" ] || lib=$here/../share/taylor
-# shellcheck source=plot-common.sh
+# The helpers: beside the command in the source tree, in share/taylor
+# beside bin/ once installed.
+lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+# shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
 usage="[--steps N] [--title TEXT] [--log] [RESULTS] [PICTURE]"
@@ -38,16 +34,12 @@ option() {
     case $1 in
         --log) log=1 ;;
         --steps | --steps=*) option_value --steps "$@"; whole_number --steps "$value" 1000000; steps=$((10#$value)) ;;
-        --title | --title=*) option_value --title "$@"; title_option "$value" ;;
-        *) usage_error "unknown option $(shown "${1%%=*}")" ;;
+        *) return 1 ;;
     esac
 }
 parse_call "$@"
 
-check_table "$table"
-check_picture "$picture" "$table"
-make_scratch "$picture"
-check_rows "$table" sweep.awk own=sweep
+read_table sweep
 
 file_steps=$(fact steps)
 if [ -n "$steps" ] && [ -n "$file_steps" ] && [ "$steps" -ne "$file_steps" ]; then
@@ -60,6 +52,4 @@ records=$(fact records)
 : "${title:=Taylor series of exp(x) with $steps $step_word, x from $(fact from) to $(fact to) ($records points)}"
 left_out "$(fact dropped)"
 
-# Only now is gnuplot needed: a bad file is named as such on any machine.
-need_gnuplot
-draw sweep.gp "$picture" "$(settings 900 900; printf 'log_scale = %d\n' "$log")"
+draw sweep 900 900 log_scale="$log"

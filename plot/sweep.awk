@@ -5,7 +5,6 @@ NF == 0 { blank = blank ? blank : NR; next }
 blank { complain(sprintf("line %d is blank, but more records follow it", blank)) }
 {
     fields_count(4, "the four numbers x, approximation, x, error")
-    unbounded = 0
     if (!plain_numbers()) for (i = 1; i <= 4; i++) number_field(i)
     if (!unbounded && $1 + 0 != $3 + 0) {
         if ($2 ~ step_count)
@@ -15,23 +14,17 @@ blank { complain(sprintf("line %d is blank, but more records follow it", blank))
     if (unbounded) { dropped++; next }
     # Every field is a number gnuplot reads as awk does.
     print $1, $2, $3, $4
-    magnitude = $4 < 0 ? -$4 : $4
-    if (magnitude > 0 && (!smallest || magnitude < smallest)) smallest = magnitude
-    if (!records++) from = sprintf("%.10g", $1)
-    to = sprintf("%.10g", $1)
+    magnitude($4)
+    count_point($1)
 }
 END {
-    if (failed) exit 1
-    if (!records && !dropped) complain("the file holds no records; there is nothing to draw")
-    if (!records) complain(sprintf("all %d records hold inf or nan; there is nothing to draw", dropped))
+    something_drawn(points, "records")
     if (first_comment ~ /^#[ \t]*steps[ \t]+[0-9]+[ \t]*$/) {
         steps = first_comment
         gsub(/[^0-9]/, "", steps)
         fact("steps", steps)
     }
-    fact("records", records)
-    fact("dropped", dropped + 0)
-    fact("from", from)
-    fact("to", to)
+    fact("records", points)
+    range_facts()
     write_floor(smallest)
 }

@@ -6,7 +6,13 @@
 # `facts` (the file that the command's facts go to), `floor_file` (the
 # file gnuplot reads the floor of a logarithmic axis from).
 # A failure prints one message to standard error and ends with status 1;
-# every command's END must begin with `if (failed) exit 1`.
+# the END here runs first and ends there after a failure, so that the
+# command's own END runs only for a table that passed.
+# What the command's program counts by these rules: `dropped`, the rows left
+# out (reported as the fact "dropped"); `points`, `from` and `to`, the rows
+# drawn and the first and last x (count_point); `zeros` and `smallest`, the
+# magnitudes drawn on a logarithmic axis (magnitude); `rows`, `blocks` and
+# `named`, for a table of blocks (block_row, name_block).
 BEGIN {
     number = "[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?"
     decimal = "^" number "$"
@@ -109,7 +115,8 @@ function step_field() {
     complain(sprintf("line %d: field 2, \"%s\", is not a step count", NR, $2))
 }
 
-{ sub(/\r$/, "") }
+# `unbounded` speaks of the row at hand only.
+{ sub(/\r$/, ""); unbounded = 0 }
 
 length($0) > longest {
     complain(sprintf("line %d is longer than %d bytes; no table of the explorer holds such a line", NR, longest))
@@ -127,6 +134,60 @@ length($0) > longest {
 # fact(NAME, VALUE): a fact of the table for the command.
 function fact(name, value) {
     print name, value > facts
+}
+
+END {
+    if (failed) exit 1
+    fact("dropped", dropped + 0)
+}
+
+# count_point(X): one more row drawn, at X; the first and the last X drawn
+# are the range a title names.
+function count_point(x) {
+    if (!points++) from = sprintf("%.10g", x)
+    to = sprintf("%.10g", x)
+}
+
+# range_facts(): the range drawn, for the title; "" where nothing was drawn.
+function range_facts() {
+    fact("from", from)
+    fact("to", to)
+}
+
+# something_drawn(DRAWN, WHAT): DRAWN counts what is drawn, WHAT ("rows",
+# "records") names the table's rows; none drawn is refused, as an empty table
+# or as one whose every row holds inf or nan.
+function something_drawn(drawn, what) {
+    if (!drawn && !dropped) complain("the file holds no " what "; there is nothing to draw")
+    if (!drawn) complain(sprintf("all %d %s hold inf or nan; there is nothing to draw", dropped, what))
+}
+
+# magnitude(VALUE): |VALUE|, drawn on a logarithmic axis: an exact zero is
+# counted (it is marked at the floor), and the smallest finite magnitude
+# above 0 is kept for the floor.
+function magnitude(value) {
+    if (value < 0) value = -value
+    if (value == 0) zeros++
+    else if (finite(value) && (!smallest || value < smallest)) smallest = value
+    return value
+}
+
+# block_row(): one more row of a table of blocks, blank lines apart; a row
+# after a gap (`gap`, set by the command at a blank line) begins a new block,
+# not yet named.
+function block_row() {
+    if (rows == 0 || gap) named = 0
+    gap = 0
+    rows++
+}
+
+# name_block(): before the first row drawn of a block, its name "x = X",
+# blocks after the first two blank lines apart, as gnuplot indexes them.
+function name_block() {
+    if (named) return
+    printf "%s\"x = %.10g\"\n", (blocks ? "\n\n" : ""), $1
+    named = 1
+    blocks++
 }
 
 # floor_below(SMALLEST): where exact zeros go on a logarithmic axis, a
