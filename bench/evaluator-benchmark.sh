@@ -8,24 +8,17 @@
 #   bench/evaluator-benchmark.sh BUILD_DIR [REPETITIONS] [FILTER]
 set -eu
 build=$(cd -- "$1" && pwd) repetitions=${2:-10} filter=${3:-.}
+here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
+# For its awk statistics.
+# shellcheck source=bench/rounds.sh
+. "$here/rounds.sh"
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 "$build/bench/taylor_benchmark" --benchmark_filter="$filter" \
     --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
     --benchmark_min_time=0.05 --benchmark_out="$work/run.csv" --benchmark_out_format=csv \
     >"$work/console.txt" 2>&1 || { cat "$work/console.txt" >&2; exit 1; }
-awk -F, '
-    function sortnum(v, n,    i, j, t) {
-        for (i = 2; i <= n; i++) {
-            t = v[i]
-            for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]
-            v[j + 1] = t
-        }
-    }
-    function quantile(v, n, q,    p, lo) {
-        p = 1 + (n - 1) * q; lo = int(p)
-        return lo >= n ? v[n] : v[lo] + (p - lo) * (v[lo + 1] - v[lo])
-    }
+awk -F, "$quantile_functions"'
     # The times of one benchmark, sorted, into med[], lo[] and hi[].
     function stats(name,    v, k) {
         for (k = 1; k <= count[name]; k++) v[k] = t[name, k]

@@ -6,7 +6,27 @@
 # gives the ratio of their medians; what is printed is the median of those
 # ratios and their spread (quartiles and range), with the medians of each.
 #   rounds ROUNDS RUNS NAME_A COMMAND_A NAME_B COMMAND_B [HYPERFINE_OPTION...]
-# prints "NAME_A / NAME_B" figures; run it in a scratch directory.
+# prints "NAME_A / NAME_B" figures, and leaves the medians of each round in
+# rounds.txt ("A B" a line, in seconds); run it in a scratch directory.
+
+# awk functions for the scripts' statistics: sortnum(v, n) sorts v[1..n] in
+# place, quantile(v, n, q) is the q-quantile of the sorted v[1..n],
+# interpolated between the two nearest values.
+quantile_functions='
+    function sortnum(v, n,    i, j, t) {
+        for (i = 2; i <= n; i++) {
+            t = v[i]
+            for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]
+            v[j + 1] = t
+        }
+    }
+    function quantile(v, n, q,    p, lo) {
+        p = 1 + (n - 1) * q; lo = int(p)
+        return lo >= n ? v[n] : v[lo] + (p - lo) * (v[lo + 1] - v[lo])
+    }
+'
+
+# The rounds themselves, as above.
 rounds() {
     local count=$1 runs=$2 name_a=$3 command_a=$4 name_b=$5 command_b=$6
     shift 6
@@ -30,18 +50,7 @@ rounds() {
             $1 ~ /"median"/ {m[name] = $2 + 0}
             END {print m[a], m[b]}' round.json >>rounds.txt
     done
-    awk -v a="$name_a" -v b="$name_b" '
-        function sortnum(v, n,    i, j, t) {
-            for (i = 2; i <= n; i++) {
-                t = v[i]
-                for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]
-                v[j + 1] = t
-            }
-        }
-        function quantile(v, n, q,    p, lo) {
-            p = 1 + (n - 1) * q; lo = int(p)
-            return lo >= n ? v[n] : v[lo] + (p - lo) * (v[lo + 1] - v[lo])
-        }
+    awk -v a="$name_a" -v b="$name_b" "$quantile_functions"'
         {n++; ma[n] = $1; mb[n] = $2; r[n] = $1 / $2}
         END {
             sortnum(ma, n); sortnum(mb, n); sortnum(r, n)

@@ -1,25 +1,16 @@
-// The explorer's commands that take the sum's form and look at where its
-// error comes from: the textbook form of value and convergence, anatomy,
-// terms, needed and curves. Each returns the exit status, as the other
-// commands do (Polecenia.h).
+// The explorer's commands that look at where the error of either form of
+// the sum comes from: anatomy, terms, needed and curves. Each returns the
+// exit status, as the other commands do (Polecenia.h).
 #ifndef TAYLOR_EXPLORE_ANALIZA_H
 #define TAYLOR_EXPLORE_ANALIZA_H
 
 #include <cstdio>
 #include <vector>
 
+#include "explore/Polecenia.h"
 #include "reference/Sumy.h"
 
 namespace taylor::explore {
-
-using reference::Forma;
-
-namespace tekst {
-// The name the commands' failures are reported under, and how a failure of
-// standard output begins.
-inline constexpr const char* kProgram = "taylor-explore";
-inline constexpr const char* kBladKonsoli = "cannot write the trace: ";
-}  // namespace tekst
 
 // Points as the sweep makes them: od, then each previous point plus co.
 struct Punkty {
@@ -27,11 +18,6 @@ struct Punkty {
     double co;
     long long ile;  // at least 1
 };
-
-// The lines of wartosc and zbieznosc for the textbook sum.
-int wartoscPodrecznikowa(double x, int n, std::FILE* wyjscie = stdout);
-int zbieznoscPodrecznikowa(const std::vector<double>& punkty, int maksKrokow,
-                           std::FILE* wyjscie = stdout);
 
 // For each point the rows n = 0 to maksKrokow (at most 1000) of
 // "x n S exact error relative truncation rounding truncation_bound

@@ -63,7 +63,7 @@ std::string Nieliczby::uwaga() const {
 void Nieliczby::zglos() const {
     const std::string t = uwaga();
     if (!t.empty()) {
-        std::fprintf(stderr, "taylor-explore: %s\n", t.c_str());
+        std::fprintf(stderr, "%s: %s\n", tekst::kProgram, t.c_str());
         std::fflush(stderr);
     }
 }

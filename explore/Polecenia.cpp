@@ -21,8 +21,8 @@ namespace taylor::explore {
 
 namespace {
 
-constexpr const char* kProgram = "taylor-explore";
-constexpr const char* kBladKonsoli = "cannot write the trace: ";
+using tekst::kBladKonsoli;
+using tekst::kProgram;
 
 // The distance from |y| to the next double up: the unit in the last place
 // of y, NaN for infinite y.
@@ -32,6 +32,10 @@ double ulp(double y) {
 }
 
 }  // namespace
+
+double sumaWFormie(Forma forma, double x, int n) {
+    return forma == Forma::Programu ? detail::suma(x, n) : reference::sumaPodrecznikowa(x, n);
+}
 
 int przebieg(const Przebieg& p) {
     std::string bladPliku;
@@ -83,9 +87,9 @@ int przebieg(const Przebieg& p) {
     return zglosBledy(kProgram, {&konsola.blad(), &bladPliku});
 }
 
-int wartosc(double x, int iloscKrokow, std::FILE* wyjscie) {
+int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
-    const double S = detail::suma(x, iloscKrokow);
+    const double S = sumaWFormie(forma, x, iloscKrokow);
     konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
     const double wartoscExp = std::exp(x);
     konsola.dokladnie(wartoscExp - S).koniecLinii();
@@ -96,7 +100,8 @@ int wartosc(double x, int iloscKrokow, std::FILE* wyjscie) {
     return zglosBledy(kProgram, {&konsola.blad()});
 }
 
-int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjscie) {
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+              std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
     konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
     Nieliczby nieliczby;
@@ -109,7 +114,7 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjs
         const double wartoscExp = std::exp(x);
         const double jednostka = ulp(wartoscExp);
         for (int n = 0; n <= maksKrokow; ++n) {
-            const double S = detail::suma(x, n);
+            const double S = sumaWFormie(forma, x, n);
             const double d = wartoscExp - S;
             konsola.dokladnie(x).tekst(" ").calkowita(n).tekst(" ").dokladnie(S).tekst(" ");
             konsola.dokladnie(d).tekst(" ").ogolnie(d / jednostka).koniecLinii();

@@ -8,7 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "reference/Sumy.h"
+
 namespace taylor::explore {
+
+using reference::Forma;
+
+namespace tekst {
+// The name the commands' failures are reported under, and how a failure of
+// standard output begins.
+inline constexpr const char* kProgram = "taylor-explore";
+inline constexpr const char* kBladKonsoli = "cannot write the trace: ";
+}  // namespace tekst
 
 struct Przebieg {
     int iloscKrokow;
@@ -27,13 +38,20 @@ struct Przebieg {
 // only the flushes are fewer.
 int przebieg(const Przebieg& p);
 
-// One line "x n S exp(x)-S", every number with 17 significant digits.
-int wartosc(double x, int iloscKrokow, std::FILE* wyjscie = stdout);
+// The sum with n steps (n >= 0) in either form: the program's gives the
+// very bits of the evaluator's sum.
+double sumaWFormie(Forma forma, double x, int n);
+
+// One line "x n S exp(x)-S", every number with 17 significant digits, S the
+// sum in the given form; a note on standard error where a result is inf or
+// nan (Nieliczby.h).
+int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie = stdout);
 
 // For each point the lines of `wartosc` for 0 to maksKrokow steps, with one
 // more column, the error in units in the last place of exp(x); a header line
-// first, and two blank lines between the points.
-int zbieznosc(const std::vector<double>& punkty, int maksKrokow, std::FILE* wyjscie = stdout);
+// first, and two blank lines between the points; the same note.
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+              std::FILE* wyjscie = stdout);
 
 // What ZsumowanieDlaX writes.
 int sladPojedynczejPrecyzji();

@@ -300,45 +300,45 @@ Zadanie przygotujPrzebieg(const Argumenty& a) {
 Zadanie przygotujWartosc(const Argumenty& a) {
     const double x = liczba("X", a.pozycyjny());
     const int n = iloscKrokow("--steps", a["--steps"]);
-    if (forma(a["--form"]) == Forma::Podrecznikowa) {
-        return {1, [x, n] { return wartoscPodrecznikowa(x, n); }};
-    }
-    return {1, [x, n] { return wartosc(x, n); }};
+    const Forma f = forma(a["--form"]);
+    return {1, [x, n, f] { return wartosc(x, n, f); }};
 }
 
-// The default points where no --at is given; a point given twice is two blocks.
-Zadanie przygotujZbieznosc(const Argumenty& a) {
+// The points of --at, each read by `punkt`, in the order given (a point
+// given twice is two blocks); -1, -0.5, 0.5 and 1 where no --at is given.
+std::vector<double> punktyAt(const Argumenty& a,
+                             double (*punkt)(const std::string&, const std::string&)) {
     std::vector<double> punkty;
     for (const std::string& p : a.wszystkie("--at")) {
-        punkty.push_back(liczba("--at", p));
+        punkty.push_back(punkt("--at", p));
     }
     if (punkty.empty()) {
         punkty = {-1.0, -0.5, 0.5, 1.0};
     }
-    const int n = iloscKrokow("--max-steps", a["--max-steps"]);
+    return punkty;
+}
+
+// The lines of a table of blocks: the header, n + 1 lines a point, two blank
+// lines between the points.
+long long linieBlokow(const std::vector<double>& punkty, int n) {
     const auto ile = static_cast<long long>(punkty.size());
-    // The header, a block of n + 1 lines a point, two blank lines between.
-    const long long linie = 1 + ile * (n + 1LL) + 2 * (ile - 1);
-    if (forma(a["--form"]) == Forma::Podrecznikowa) {
-        return {linie, [punkty, n] { return zbieznoscPodrecznikowa(punkty, n); }};
-    }
-    return {linie, [punkty, n] { return zbieznosc(punkty, n); }};
+    return 1 + ile * (n + 1LL) + 2 * (ile - 1);
 }
 
-// The default points where no --at is given; each point within +-745.
+// Any finite point.
+Zadanie przygotujZbieznosc(const Argumenty& a) {
+    const std::vector<double> punkty = punktyAt(a, liczba);
+    const int n = iloscKrokow("--max-steps", a["--max-steps"]);
+    const Forma f = forma(a["--form"]);
+    return {linieBlokow(punkty, n), [punkty, n, f] { return zbieznosc(punkty, n, f); }};
+}
+
+// Each point within +-745.
 Zadanie przygotujAnatomie(const Argumenty& a) {
-    std::vector<double> punkty;
-    for (const std::string& p : a.wszystkie("--at")) {
-        punkty.push_back(punktDokladnie("--at", p));
-    }
-    if (punkty.empty()) {
-        punkty = {-1.0, -0.5, 0.5, 1.0};
-    }
+    const std::vector<double> punkty = punktyAt(a, punktDokladnie);
     const int n = iloscKrokowDokladnie("--max-steps", a["--max-steps"]);
     const Forma f = forma(a["--form"]);
-    const auto ile = static_cast<long long>(punkty.size());
-    const long long linie = 1 + ile * (n + 1LL) + 2 * (ile - 1);
-    return {linie, [punkty, n, f] { return anatomia(punkty, n, f); }};
+    return {linieBlokow(punkty, n), [punkty, n, f] { return anatomia(punkty, n, f); }};
 }
 
 // A header and one line a term: n + 1 terms in either form.

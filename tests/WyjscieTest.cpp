@@ -133,7 +133,7 @@ TEST(WartoscTest, NegativeZero) {
     const std::string sciezka = (dir / "value.txt").string();
     std::FILE* plik = std::fopen(sciezka.c_str(), "w");
     ASSERT_NE(plik, nullptr);
-    EXPECT_EQ(taylor::explore::wartosc(-0.0, 4, plik), 0);
+    EXPECT_EQ(taylor::explore::wartosc(-0.0, 4, taylor::explore::Forma::Programu, plik), 0);
     std::fclose(plik);
     EXPECT_EQ(dir.czytaj("value.txt"), "-0 4 1 0\n");
 }

@@ -17,19 +17,13 @@ from fractions import Fraction
 import math
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def power(b, k):
-    n, z = abs(k), 1.0
-    while True:
-        if n & 1:
-            z = z * b
-        n >>= 1
-        if n == 0:
-            return z if k >= 0 else 1.0 / z
-        b = b * b
+# The shared arithmetic is in the folder above; no bytecode is left there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(HERE))
+from doubles import power  # noqa: E402
 
 
 def factorial(n):

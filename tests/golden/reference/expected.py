@@ -18,25 +18,19 @@ the terms and curves tables.
 """
 import math
 import os
+import sys
 from fractions import Fraction
 
 import mpmath
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The shared arithmetic is in the folder above; no bytecode is left there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(HERE))
+from doubles import power  # noqa: E402
 mpmath.mp.prec = 40000
 U = Fraction(1, 2**53)
 TINY = 2.2250738585072014e-308  # the least normal double
-
-
-def power(b, k):
-    n, z = abs(k), 1.0
-    while True:
-        if n & 1:
-            z = z * b
-        n >>= 1
-        if n == 0:
-            return z if k >= 0 else 1.0 / z
-        b = b * b
 
 
 FACT = [1.0]
