@@ -10,10 +10,15 @@
 
 namespace taylor::explore {
 
+// The rows of one point come one after another (a convergence block), so a
+// point is counted once however many of its rows are not numbers.
 void Nieliczby::punkt(double x) {
     if (punkty == 0) {
         pierwszy = x;
+    } else if (x == ostatni) {
+        return;
     }
+    ostatni = x;
     ++punkty;
 }
 

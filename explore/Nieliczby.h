@@ -29,6 +29,7 @@ public:
 private:
     long long punkty = 0;
     double pierwszy = 0.0;
+    double ostatni = 0.0;
     bool szereg = false;       // S itself
     bool wykladnicza = false;  // exp(x)
     bool ulp = false;          // the error in ulps, exp(x) being tiny
