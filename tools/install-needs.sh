@@ -4,7 +4,8 @@
 #   tools/install-needs.sh run     a C++ compiler, make, CMake and Boost
 #   tools/install-needs.sh test    also GoogleTest, Google Benchmark, gnuplot,
 #                                  groff and bash-completion, which the tests use
-#   tools/install-needs.sh web     run's, and Emscripten, Node.js and Chromium
+#   tools/install-needs.sh web     run's, and Emscripten, Node.js, Chromium and
+#                                  GoogleTest's sources
 #   tools/install-needs.sh package run's, and what cpack -G DEB runs
 #                                  (dpkg-shlibdeps and file)
 # A need is met by the command or header itself, wherever it came from: a
@@ -107,6 +108,10 @@ check() {
         command_or node nodejs
         command_or npm npm
         command_or chromium chromium
+        # The preset builds GoogleTest from its sources to run the tests
+        # under node.
+        [ -f /usr/src/googletest/CMakeLists.txt ] ||
+            lack "GoogleTest's sources" googletest
         ;;
     package)
         command_or dpkg-shlibdeps dpkg-dev
