@@ -93,9 +93,8 @@ void BM_Zegar(benchmark::State& state) {
 #endif
         benchmark::DoNotOptimize(v);
     }
-    state.counters["per_point"] =
-        benchmark::Counter(kDodawania, benchmark::Counter::kIsIterationInvariantRate |
-                                           benchmark::Counter::kInvert);
+    state.counters["per_point"] = benchmark::Counter(
+        kDodawania, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Zegar);
 

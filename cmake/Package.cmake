@@ -2,7 +2,7 @@
 # writes taylor_<version>_<arch>.deb. Configure that folder with
 # -DTAYLOR_STATIC=OFF, as Debian links its programs dynamically (lintian
 # calls a static one an error); CPack strips the programs.
-set(TAYLOR_PACKAGE_MAINTAINER "taylor maintainers <maintainers@users.noreply.c-seed-26cd2183.example>"
+set(TAYLOR_PACKAGE_MAINTAINER "taylor developers <developers@taylor.example>"
     CACHE STRING "The Maintainer field of the Debian package")
 
 # Debian wants a copyright file and a changelog (a native package's is

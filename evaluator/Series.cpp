@@ -46,8 +46,7 @@ struct StalaIlosc {
     }
 
     template <typename W, std::size_t K, std::size_t... k>
-    TAYLOR_ALWAYS_INLINE void kolejno(const W (&x)[K], W (&S)[K],
-                                      std::index_sequence<k...>) const {
+    TAYLOR_ALWAYS_INLINE void kolejno(const W (&x)[K], W (&S)[K], std::index_sequence<k...>) const {
         ((S[k] = sumaStala<N>(x[k])), ...);
     }
 };
@@ -161,10 +160,10 @@ constexpr FunkcjeWariantu kAvx512 = avx512(StaleIlosci());
 // CPUID's bits for the instruction sets, and XCR0's for the registers the
 // operating system saves on a switch: SSE and AVX state (bits 1, 2), and
 // for AVX-512 the mask and upper-register state too (bits 5 to 7).
-constexpr unsigned int kBitOsxsave = 1u << 27;   // leaf 1, ECX
-constexpr unsigned int kBitAvx = 1u << 28;       // leaf 1, ECX
-constexpr unsigned int kBitAvx2 = 1u << 5;       // leaf 7, EBX
-constexpr unsigned int kBitAvx512f = 1u << 16;   // leaf 7, EBX
+constexpr unsigned int kBitOsxsave = 1u << 27;  // leaf 1, ECX
+constexpr unsigned int kBitAvx = 1u << 28;      // leaf 1, ECX
+constexpr unsigned int kBitAvx2 = 1u << 5;      // leaf 7, EBX
+constexpr unsigned int kBitAvx512f = 1u << 16;  // leaf 7, EBX
 constexpr unsigned int kStanAvx = 0x6u;
 constexpr unsigned int kStanAvx512 = 0xe6u;
 

@@ -74,7 +74,7 @@ using Wektor8 = WektorPasow<kPasy8>;
 // Applies `dzialanie` lane by lane.
 template <std::size_t P, typename Dzialanie>
 TAYLOR_ALWAYS_INLINE WektorPasow<P> poPasach(const WektorPasow<P>& l, const WektorPasow<P>& r,
-                                              Dzialanie dzialanie) {
+                                             Dzialanie dzialanie) {
     WektorPasow<P> w;
     for (std::size_t j = 0; j < P; ++j) {
         w.v[j] = dzialanie(l.v[j], r.v[j]);

@@ -100,8 +100,7 @@ int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {
     return zglosBledy(kProgram, {&konsola.blad()});
 }
 
-int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
-              std::FILE* wyjscie) {
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
     konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
     Nieliczby nieliczby;

@@ -53,8 +53,9 @@ TEST_F(ExploreTest, ValueReadsBackToTheSilentEvaluation) {
 #include "tests/golden/explore/value-sums.inc"
     };
     for (const auto& w : tabela) {
-        const std::string linia =
-            wypisz([&](std::FILE* f) { return taylor::explore::wartosc(w.x, w.n, taylor::explore::Forma::Programu, f); });
+        const std::string linia = wypisz([&](std::FILE* f) {
+            return taylor::explore::wartosc(w.x, w.n, taylor::explore::Forma::Programu, f);
+        });
         const std::vector<std::string> p = pola(linia);
         ASSERT_EQ(p.size(), 4u) << linia;
         EXPECT_TRUE(takieSameBity(std::strtod(p[0].c_str(), nullptr), w.x)) << linia;
@@ -75,8 +76,9 @@ double ulpZWykladnika(double y) { return std::ldexp(1.0, std::ilogb(y) - 52); }
 TEST_F(ExploreTest, ConvergenceTable) {
     const std::vector<double> punkty = {-1.0, 0.5, 2.0};
     constexpr int kMaks = 25;
-    std::istringstream tabela(
-        wypisz([&](std::FILE* f) { return taylor::explore::zbieznosc(punkty, kMaks, taylor::explore::Forma::Programu, f); }));
+    std::istringstream tabela(wypisz([&](std::FILE* f) {
+        return taylor::explore::zbieznosc(punkty, kMaks, taylor::explore::Forma::Programu, f);
+    }));
     std::string linia;
     std::getline(tabela, linia);
     EXPECT_EQ(linia, "# x n S exp(x)-S ulp");
@@ -89,8 +91,9 @@ TEST_F(ExploreTest, ConvergenceTable) {
         }
         for (int n = 0; n <= kMaks; ++n) {
             ASSERT_TRUE(std::getline(tabela, linia));
-            const std::string wartosc =
-                wypisz([&](std::FILE* f) { return taylor::explore::wartosc(punkty[k], n, taylor::explore::Forma::Programu, f); });
+            const std::string wartosc = wypisz([&](std::FILE* f) {
+                return taylor::explore::wartosc(punkty[k], n, taylor::explore::Forma::Programu, f);
+            });
             EXPECT_EQ(linia.rfind(wartosc.substr(0, wartosc.size() - 1) + " ", 0), 0u)
                 << linia << " against " << wartosc;
             const std::vector<std::string> p = pola(linia);

@@ -345,8 +345,8 @@ std::vector<FormsCase> przypadkiForm() {
         for (int n = 0; n <= taylor::detail::kNajwiekszaStalaIlosc + 2; ++n) {
             przypadki.push_back({n, wariant});
         }
-        for (const int n : {-1, INT_MIN, 50, 63, 64, 65, 100, 127, 128, 129, 168, 169, 170, 171,
-                            172, 1000}) {
+        for (const int n :
+             {-1, INT_MIN, 50, 63, 64, 65, 100, 127, 128, 129, 168, 169, 170, 171, 172, 1000}) {
             przypadki.push_back({n, wariant});
         }
     }

@@ -48,31 +48,28 @@ const std::errc kInvalid = std::errc::invalid_argument;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FromChars,
-    ::testing::Values(Czytanie{"0.1", kOk, 3, 0.1}, Czytanie{"-0", kOk, 2, -0.0},
-                      Czytanie{"00.1", kOk, 4, 0.1}, Czytanie{".5", kOk, 2, 0.5},
-                      Czytanie{"5.", kOk, 2, 5.0}, Czytanie{"1e", kOk, 1, 1.0},
-                      Czytanie{"1e+", kOk, 1, 1.0}, Czytanie{"0x1p3", kOk, 1, 0.0},
-                      Czytanie{"1e-310", kOk, 6, 1e-310}, Czytanie{"4.9e-324", kOk, 8, kDenormMin},
-                      Czytanie{"3e-324", kOk, 6, kDenormMin}, Czytanie{"0e999999", kOk, 8, 0.0},
-                      Czytanie{"1.7976931348623158e308", kOk, 22,
-                               std::numeric_limits<double>::max()},
-                      Czytanie{"inf", kOk, 3, kInf}, Czytanie{"infx", kOk, 3, kInf},
-                      Czytanie{"-infinity", kOk, 9, -kInf}, Czytanie{"nan", kOk, 3, kNaN},
-                      Czytanie{"nanq", kOk, 3, kNaN}, Czytanie{"nan(12)", kOk, 7, kNaN},
-                      Czytanie{"1e400", kRange, 5, kUntouched},
-                      Czytanie{"-1e400", kRange, 6, kUntouched},
-                      Czytanie{"1e-400", kRange, 6, kUntouched},
-                      Czytanie{"2e-324", kRange, 6, kUntouched},
-                      Czytanie{"1.7976931348623159e308", kRange, 22, kUntouched},
-                      Czytanie{"1e-4000000000000000", kRange, 19, kUntouched},
-                      Czytanie{".", kInvalid, 0, kUntouched}, Czytanie{"", kInvalid, 0, kUntouched},
-                      Czytanie{"+1", kInvalid, 0, kUntouched},
-                      Czytanie{" 1", kInvalid, 0, kUntouched},
-                      Czytanie{"-", kInvalid, 0, kUntouched}));
+    ::testing::Values(
+        Czytanie{"0.1", kOk, 3, 0.1}, Czytanie{"-0", kOk, 2, -0.0}, Czytanie{"00.1", kOk, 4, 0.1},
+        Czytanie{".5", kOk, 2, 0.5}, Czytanie{"5.", kOk, 2, 5.0}, Czytanie{"1e", kOk, 1, 1.0},
+        Czytanie{"1e+", kOk, 1, 1.0}, Czytanie{"0x1p3", kOk, 1, 0.0},
+        Czytanie{"1e-310", kOk, 6, 1e-310}, Czytanie{"4.9e-324", kOk, 8, kDenormMin},
+        Czytanie{"3e-324", kOk, 6, kDenormMin}, Czytanie{"0e999999", kOk, 8, 0.0},
+        Czytanie{"1.7976931348623158e308", kOk, 22, std::numeric_limits<double>::max()},
+        Czytanie{"inf", kOk, 3, kInf}, Czytanie{"infx", kOk, 3, kInf},
+        Czytanie{"-infinity", kOk, 9, -kInf}, Czytanie{"nan", kOk, 3, kNaN},
+        Czytanie{"nanq", kOk, 3, kNaN}, Czytanie{"nan(12)", kOk, 7, kNaN},
+        Czytanie{"1e400", kRange, 5, kUntouched}, Czytanie{"-1e400", kRange, 6, kUntouched},
+        Czytanie{"1e-400", kRange, 6, kUntouched}, Czytanie{"2e-324", kRange, 6, kUntouched},
+        Czytanie{"1.7976931348623159e308", kRange, 22, kUntouched},
+        Czytanie{"1e-4000000000000000", kRange, 19, kUntouched},
+        Czytanie{".", kInvalid, 0, kUntouched}, Czytanie{"", kInvalid, 0, kUntouched},
+        Czytanie{"+1", kInvalid, 0, kUntouched}, Czytanie{" 1", kInvalid, 0, kUntouched},
+        Czytanie{"-", kInvalid, 0, kUntouched}));
 
 std::string general(double v, int cyfry) {
     char b[64];
-    const std::to_chars_result r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, cyfry);
+    const std::to_chars_result r =
+        std::to_chars(b, b + sizeof b, v, std::chars_format::general, cyfry);
     return r.ec == std::errc() ? std::string(b, r.ptr) : "error";
 }
 
