@@ -136,7 +136,7 @@ std::vector<Punkt> punktyObuForm() {
     return wynik;
 }
 
-// "minus20_program", "1e-05_textbook", ...
+// "m20_program", "0p00001_textbook", ...
 std::string nazwa(const testing::TestParamInfo<Punkt>& info) {
     std::string x = std::to_string(info.param.x);
     x.erase(x.find_last_not_of('0') + 1);
