@@ -54,8 +54,6 @@ KolejneSumy::KolejneSumy(double punkt) : x(punkt) {
 
 double KolejneSumy::wyraz(int i) const { return i <= kN ? wyrazy[i] : 0.0; }
 
-double KolejneSumy::poprawka(int n) const { return poprawki[n]; }
-
 double KolejneSumy::suma(Forma forma, int n) const {
     if (forma == Forma::Podrecznikowa) {
         return sumy[std::min(n, kN)];
@@ -101,15 +99,11 @@ Zakres KolejneSumy::zakres(Forma forma, int n) const {
 std::vector<Skladnik> KolejneSumy::skladniki(Forma forma, int n) const {
     std::vector<Skladnik> wynik;
     const int ostatni = forma == Forma::Programu ? n - 1 : n;
-    double S = 0.0;
     for (int i = 0; i <= ostatni; ++i) {
-        const double t = i == 0 ? 1.0 : wyraz(i);
-        S = i == 0 ? 1.0 : S + t;
-        wynik.push_back({i, t, S});
+        wynik.push_back({i, wyraz(i), sumy[std::min(i, kN)]});
     }
     if (forma == Forma::Programu) {
-        const double c = n < kN ? poprawka(n) : 0.0;
-        wynik.push_back({n + 1, c, suma(forma, n)});
+        wynik.push_back({n + 1, n < kN ? poprawki[n] : 0.0, suma(forma, n)});
     }
     return wynik;
 }

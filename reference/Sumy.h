@@ -51,8 +51,7 @@ public:
 private:
     static constexpr int kN = detail::kNajwiekszaSkonczonaSilnia;
 
-    double wyraz(int i) const;     // degree i >= 1, 0 from 171 on
-    double poprawka(int n) const;  // the program's correction term, n < 170
+    double wyraz(int i) const;  // degree i >= 0, 0 from 171 on
 
     double x;
     double wyrazy[kN + 1];  // wyrazy[i]: the term of degree i
