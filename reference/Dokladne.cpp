@@ -23,6 +23,9 @@ constexpr double kLog2E = 1.4426950408889634;
 // A point beyond which the series of e^x would need more terms than any
 // use of it warrants: e^x is 0 or infinite in double long before.
 constexpr double kNajwiekszyPunkt = 100000.0;
+// 22! still fits double's significand: the running factorial is exact up
+// to it, and each product after it is rounded.
+constexpr long kNajwiekszaDokladnaSilnia = 22;
 // No value here needs anything near this; reaching it means a fault.
 constexpr int kNajwiekszaSkala = 1 << 26;
 
@@ -49,6 +52,9 @@ double zero(bool ujemna) { return ujemna ? -0.0 : 0.0; }
 
 long najwyzszyBit(const Calkowita& v) { return static_cast<long>(mp::msb(v)); }
 
+// The roundings of the running factorial d!: none up to 22!.
+long zaokragleniaSilni(long d) { return std::max(0L, d - kNajwiekszaDokladnaSilnia); }
+
 // licznik / mianownik rounded to nearest (ties to even) or, for a quotient
 // >= 0, upwards. With L the weight of the last bit the result keeps, it
 // divides once: q = floor(|licznik| / (mianownik * 2^L)), the remainder
@@ -58,7 +64,7 @@ double zaokraglij(const Calkowita& licznik, const Calkowita& mianownik, bool wGo
         return 0.0;
     }
     const bool ujemna = licznik < 0;
-    const Calkowita a = ujemna ? Calkowita(-licznik) : licznik;
+    const Calkowita a = mp::abs(licznik);
     long e = najwyzszyBit(a) - najwyzszyBit(mianownik);  // floor(log2 |q|) is e or e - 1
     if (e > kNajwiekszyWykladnik + 1) {
         return nieskonczonosc(ujemna);
@@ -140,7 +146,7 @@ Przedzial przedzialExp(double x, int W) {
     Calkowita X;
     unsigned k = 0;
     calkowitaISkala(x, X, k);
-    const Calkowita a = X < 0 ? Calkowita(-X) : X;
+    const Calkowita a = mp::abs(X);
     const Calkowita podloga = a >> k;
     const unsigned s = podloga == 0 ? 0 : static_cast<unsigned>(mp::msb(podloga)) + 1;
     k += s;  // |x| / 2^s < 1
@@ -161,10 +167,9 @@ Przedzial przedzialExp(double x, int W) {
         sumaL += l;
         sumaH += h;
     }
-    const Calkowita dzielnikSkali = Calkowita(1) << Wr;
     for (unsigned j = 0; j < s; ++j) {
         sumaL = (sumaL * sumaL) >> Wr;
-        sumaH = sufitIlorazu(sumaH * sumaH, dzielnikSkali);
+        sumaH = sufitIlorazu(sumaH * sumaH, jeden);
     }
     // Back to the scale W.
     const auto nadmiar = static_cast<unsigned>(Wr - W);
@@ -293,12 +298,12 @@ void Anatomia::dojdzDo(int doStopnia) {
         ++stopien;
         const auto j = static_cast<unsigned>(stopien);
         const Calkowita& wyraz = potegi[j];
-        const Calkowita modul = wyraz < 0 ? Calkowita(-wyraz) : wyraz;
+        const Calkowita modul = mp::abs(wyraz);
         // The rounding count of the term of degree j less j: the rounded
         // reciprocal and the product (exact for j <= 2), the factorial's
         // roundings from 23! on, pow's j - 1 products; -1 for the degree 0,
         // which enters the additions once less than its place would say.
-        const long waga = j <= 2 ? -1 : 1 + std::max(0L, static_cast<long>(j) - 22);
+        const long waga = j <= 2 ? -1 : 1 + zaokragleniaSilni(static_cast<long>(j));
         if (j == 0) {
             A = 1;
             G = 1;
@@ -322,9 +327,7 @@ Wiersz Anatomia::nastepny() {
         silnie.push_back(silnie.back() * j);
     }
     dojdzDo(program ? n - 1 : n);
-    const auto modul = [this](unsigned d) {
-        return potegi[d] < 0 ? Calkowita(-potegi[d]) : potegi[d];
-    };
+    const auto modul = [this](unsigned d) { return Calkowita(mp::abs(potegi[d])); };
 
     // P, the exact sum, over 2^(k d) d! for its highest degree d.
     Calkowita licznikP;
@@ -417,10 +420,10 @@ Wiersz Anatomia::nastepny() {
         const Calkowita mianownikGamma = (Calkowita(1) << 53) - (2 * un + 4);
         if (program) {
             const unsigned stopienPoprawki = un + 1;
-            const unsigned silniaPoprawki =
-                stopienPoprawki >= 3
-                    ? 1 + static_cast<unsigned>(std::max(0, static_cast<int>(stopienPoprawki) - 22))
-                    : 0;
+            const unsigned silniaPoprawki = stopienPoprawki >= 3
+                                                ? 1 + static_cast<unsigned>(zaokragleniaSilni(
+                                                          static_cast<long>(stopienPoprawki)))
+                                                : 0;
             const Calkowita licznik = (((G * (un + 1) + H) << (2 * k)) * un * (un + 1)) +
                                       (un + silniaPoprawki + 1) * modul(un + 1);
             w.granicaZaokraglenia = wGore(licznik, mianownikP * mianownikGamma);
@@ -433,7 +436,7 @@ Wiersz Anatomia::nastepny() {
     // the largest of the degrees 0 to L is at min(L, floor|x|); the
     // program's correction term of degree n + 1 = L + 2 is larger only
     // where x^2 > n (n + 1).
-    const Calkowita modulX = X < 0 ? Calkowita(-X) : X;
+    const Calkowita modulX = mp::abs(X);
     const auto podloga = (modulX >> k).convert_to<unsigned long>();
     unsigned najwiekszy = 1;
     if (!program || n > 0) {
