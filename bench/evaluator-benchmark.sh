@@ -47,7 +47,7 @@ awk -F, "$quantile_functions"'
             : part[1] == "BM_ExpWektorowy8" ? 3 : part[1] == "BM_Optymalizacja" ? 4 \
             : part[1] == "BM_OptymalizacjaTablicy" ? 5 : part[1] == "BM_TablicaBaseline" ? 6 \
             : part[1] == "BM_TablicaAvx2" ? 7 : 8
-        if (kind <= 3) return kind * 1e12 + part[2]
+        # The array form as offered comes in two sizes: by size, then step count.
         if (kind == 5) return kind * 1e12 + part[3] * 1000 + part[2]
         return kind * 1e12 + part[2]
     }
