@@ -92,7 +92,6 @@ def finite(v):
 
 def range_word(x, n, program):
     """Where the sum's operations stay: None, 'underflow' or 'overflow'."""
-    top_factorial = n + 1 if program else n
     if program and n >= 170 or not program and n > 170:
         return "overflow"
     pow_top = n + 1 if program else n
@@ -108,7 +107,6 @@ def range_word(x, n, program):
         return "underflow"
     if x != 0 and program and n >= 1 and abs(corr) < TINY:
         return "underflow"
-    del top_factorial
     return None
 
 
