@@ -132,8 +132,6 @@ def anatomy_row(x, n, program, E):
     s = double_sum(x, n, program)
     P = sum(exact_term(x, d) for d in degrees(n, program))
     trunc = nearest(E - P)
-    if E == P:
-        trunc = 0.0
     if s == s and finite(s):
         S = Fraction(s)
         err, rel, rnd = nearest(E - S), nearest((E - S) / E), nearest(P - S)
