@@ -53,6 +53,7 @@ int przebieg(const Przebieg& p) {
         rekordy.emplace(plik, bladZapisu);
     }
 
+    Nieliczby nieliczby;
     double x = p.od;
     for (long long k = 0; k < p.punkty; ++k) {
         const double wartoscExp = std::exp(x);
@@ -71,6 +72,7 @@ int przebieg(const Przebieg& p) {
         if (rekordy) {
             detail::rekordSladu(*rekordy, x, S, wartoscExp);
         }
+        nieliczby.sprawdz(x, S, wartoscExp);
         x = x + p.co;
     }
 
@@ -84,7 +86,9 @@ int przebieg(const Przebieg& p) {
             bladPliku = bladZapisu + std::generic_category().message(errno);
         }
     }
-    return zglosBledy(kProgram, {&konsola.blad(), &bladPliku});
+    const int status = zglosBledy(kProgram, {&konsola.blad(), &bladPliku});
+    nieliczby.zglos();
+    return status;
 }
 
 int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {

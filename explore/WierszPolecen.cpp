@@ -18,7 +18,6 @@
 #include "console/StandardStreams.h"
 #include "explore/Analiza.h"
 #include "explore/Dziesietne.h"
-#include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
 #include "explore/Widoczny.h"
 #include "explore/WierszPolecen.h"
@@ -289,11 +288,7 @@ Zadanie przygotujPrzebieg(const Argumenty& a) {
     if (p.plik.empty()) {
         odrzuc("--output", p.plik, "is not a file name");
     }
-    return {p.punkty * (linieSladu(p.iloscKrokow) + 1), [p] {
-                const int status = przebieg(p);
-                nieliczbyPrzebiegu(p).zglos();
-                return status;
-            }};
+    return {p.punkty * (linieSladu(p.iloscKrokow) + 1), [p] { return przebieg(p); }};
 }
 
 // One line, whatever X and the steps.
