@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -210,12 +209,17 @@ int iloscKrokowDokladnie(const std::string& argument, const std::string& tekst) 
                                       "the step counts 0 to 1000 of the exact commands"));
 }
 
-// A point of the exact commands, -745 to 745.
-double punktDokladnie(const std::string& argument, const std::string& tekst) {
-    const double x = liczba(argument, tekst);
+// Refuses x, read from `tekst`, beyond -745 to 745.
+void wZakresieDokladnym(const std::string& argument, const std::string& tekst, double x) {
     if (x < -kNajdalszyPunktDokladnie || x > kNajdalszyPunktDokladnie) {
         odrzuc(argument, tekst, "is outside -745 to 745");
     }
+}
+
+// A point of the exact commands, -745 to 745.
+double punktDokladnie(const std::string& argument, const std::string& tekst) {
+    const double x = liczba(argument, tekst);
+    wZakresieDokladnym(argument, tekst, x);
     return x;
 }
 
@@ -235,17 +239,15 @@ std::vector<int> listaKrokow(const std::string& tekst) {
 
 // The points of a sweep: --from, then each point plus --by, as many as fit
 // up to --to, counted exactly on the numbers as written. Refuses an end
-// beyond +-granica, H <= 0, A above B (exactly, though both round to one
-// double), more than kNajwiecejPunktow points, and an H that leaves a point
-// where it is.
-Punkty punktySweepu(const Argumenty& a, double granica = HUGE_VAL) {
+// beyond -745 to 745 for the exact commands, H <= 0, A above B (exactly,
+// though both round to one double), more than kNajwiecejPunktow points, and
+// an H that leaves a point where it is.
+Punkty punktySweepu(const Argumenty& a, bool dokladnie = false) {
     const Liczba od = liczbaDziesietna("--from", a["--from"]);
     const Liczba doPunktu = liczbaDziesietna("--to", a["--to"]);
-    if (std::fabs(od.wartosc) > granica) {
-        odrzuc("--from", a["--from"], "is outside -745 to 745");
-    }
-    if (std::fabs(doPunktu.wartosc) > granica) {
-        odrzuc("--to", a["--to"], "is outside -745 to 745");
+    if (dokladnie) {
+        wZakresieDokladnym("--from", a["--from"], od.wartosc);
+        wZakresieDokladnym("--to", a["--to"], doPunktu.wartosc);
     }
     const Liczba co = liczbaDziesietna("--by", a["--by"]);
     if (!(co.wartosc > 0.0)) {
@@ -350,7 +352,7 @@ Zadanie przygotujPotrzebne(const Argumenty& a) {
     if (!(T > 0.0)) {
         odrzuc("--tolerance", a["--tolerance"], "is not above 0");
     }
-    const Punkty p = punktySweepu(a, kNajdalszyPunktDokladnie);
+    const Punkty p = punktySweepu(a, /*dokladnie=*/true);
     const int n = iloscKrokowDokladnie("--max-steps", a["--max-steps"]);
     const Forma f = forma(a["--form"]);
     return {1 + p.ile, [p, T, n, f] { return potrzebne(p, T, n, f); }};
