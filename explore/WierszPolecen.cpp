@@ -382,6 +382,10 @@ Zadanie przygotujSume(const Argumenty& a) {
 
 constexpr const char* kOpcjaKrokow = "the number of steps, 0 to 1000000 (default 4)";
 constexpr const char* kOpcjaFormy = "the sum: program (the default) or textbook";
+// The points of sweep and curves; needed bounds its ends and shares the increment.
+constexpr const char* kOpcjaOd = "the first point (default -1)";
+constexpr const char* kOpcjaDo = "the last point, A or above (default 1)";
+constexpr const char* kOpcjaCo = "the increment, above 0 (default 0.1)";
 
 // Every command, in the order the help lists them.
 const std::vector<Polecenie>& polecenia() {
@@ -391,9 +395,9 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          nullptr,
          {{"--steps", "N", kOpcjaKrokow, "4", false},
-          {"--from", "A", "the first point (default -1)", "-1", false},
-          {"--to", "B", "the last point, A or above (default 1)", "1", false},
-          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--from", "A", kOpcjaOd, "-1", false},
+          {"--to", "B", kOpcjaDo, "1", false},
+          {"--by", "H", kOpcjaCo, "0.1", false},
           {"--output", "FILE", "the results file, created or emptied (default filemoje.txt)",
            "filemoje.txt", false}},
          "The points are A, A + H, A + H + H, ..., each the previous one plus H in\n"
@@ -488,7 +492,7 @@ const std::vector<Polecenie>& polecenia() {
          {{"--tolerance", "T", "the relative error |e^x-S|/e^x allowed, above 0", nullptr, false},
           {"--from", "A", "the first point, -745 to 745 (default -1)", "-1", false},
           {"--to", "B", "the last point, A to 745 (default 1)", "1", false},
-          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--by", "H", kOpcjaCo, "0.1", false},
           {"--max-steps", "N", "the most steps tried, 0 to 1000 (default 1000)", "1000", false},
           {"--form", "F", kOpcjaFormy, "program", false}},
          "A first line \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
@@ -505,9 +509,9 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          {{"--steps", "N,N,...", "step counts with commas, each 0 to 1000000 (default 1,2,4,8)",
            "1,2,4,8", false},
-          {"--from", "A", "the first point (default -1)", "-1", false},
-          {"--to", "B", "the last point, A or above (default 1)", "1", false},
-          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--from", "A", kOpcjaOd, "-1", false},
+          {"--to", "B", kOpcjaDo, "1", false},
+          {"--by", "H", kOpcjaCo, "0.1", false},
           {"--form", "F", kOpcjaFormy, "program", false}},
          "A first line \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
          "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"
