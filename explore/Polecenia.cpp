@@ -54,8 +54,8 @@ int przebieg(const Przebieg& p) {
     }
 
     Nieliczby nieliczby;
-    double x = p.od;
-    for (long long k = 0; k < p.punkty; ++k) {
+    double x = p.punkty.od;
+    for (long long k = 0; k < p.punkty.ile; ++k) {
         const double wartoscExp = std::exp(x);
         double S = 0.0;
         // A failed console is not written to again; the sums and records go on.
@@ -73,7 +73,7 @@ int przebieg(const Przebieg& p) {
             detail::rekordSladu(*rekordy, x, S, wartoscExp);
         }
         nieliczby.sprawdz(x, S, wartoscExp);
-        x = x + p.co;
+        x = x + p.punkty.co;
     }
 
     konsola.oproznij();

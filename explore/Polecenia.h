@@ -21,11 +21,16 @@ inline constexpr const char* kProgram = "taylor-explore";
 inline constexpr const char* kBladKonsoli = "cannot write the trace: ";
 }  // namespace tekst
 
+// Points as the sweep makes them: od, then each previous point plus co.
+struct Punkty {
+    double od;
+    double co;
+    long long ile;  // at least 1
+};
+
 struct Przebieg {
     int iloscKrokow;
-    double od;         // the first point
-    double co;         // the increment
-    long long punkty;  // how many points, at least 1
+    Punkty punkty;
     std::string plik;  // the results file
 };
 

@@ -282,15 +282,12 @@ long long linieSladu(int n) { return 3 + std::max(n - 1, 0); }
 Zadanie przygotujPrzebieg(const Argumenty& a) {
     Przebieg p{};
     p.iloscKrokow = iloscKrokow("--steps", a["--steps"]);
-    const Punkty punkty = punktySweepu(a);
-    p.od = punkty.od;
-    p.co = punkty.co;
-    p.punkty = punkty.ile;
+    p.punkty = punktySweepu(a);
     p.plik = a["--output"];
     if (p.plik.empty()) {
         odrzuc("--output", p.plik, "is not a file name");
     }
-    return {p.punkty * (linieSladu(p.iloscKrokow) + 1), [p] { return przebieg(p); }};
+    return {p.punkty.ile * (linieSladu(p.iloscKrokow) + 1), [p] { return przebieg(p); }};
 }
 
 // One line, whatever X and the steps.
