@@ -40,8 +40,8 @@ struct Przebieg {
 // The traced sweep: for each point the trace of ObliczycWartoscEdoX on
 // standard output and its record in the results file, the points made by
 // repeated addition of the increment. The bytes are those of the evaluator;
-// only the flushes are fewer. After any failure, a note on standard error
-// where a result is inf or nan (Nieliczby.h).
+// only the flushes are fewer. A note on standard error, after the failures
+// if any, where a result is inf or nan (Nieliczby.h).
 int przebieg(const Przebieg& p);
 
 // The sum with n steps (n >= 0) in either form: the program's gives the
