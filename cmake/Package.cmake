@@ -54,9 +54,8 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link to, as dpkg-shlibdeps finds them. Debian
-# links programs dynamically (a fixed libc reaches them with its package):
-# configure a package build with -DTAYLOR_STATIC=OFF.
+# The libraries the programs link to, as dpkg-shlibdeps finds them in a
+# dynamic build (so that a fixed libc reaches them with its package).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The plot commands draw with gnuplot; awk, which they check the tables
 # with, is in every Debian system.

@@ -6,9 +6,8 @@
 _taylor_explore_options() {
     case $1 in
     sweep) echo "--steps --from --to --by --output" ;;
-    value) echo "--steps --form" ;;
+    value | terms) echo "--steps --form" ;;
     convergence | anatomy) echo "--at --max-steps --form" ;;
-    terms) echo "--steps --form" ;;
     needed) echo "--tolerance --from --to --by --max-steps --form" ;;
     curves) echo "--steps --from --to --by --form" ;;
     float-trace | float-sum) echo "" ;;

@@ -12,13 +12,6 @@
 
 namespace taylor::explore {
 
-// Points as the sweep makes them: od, then each previous point plus co.
-struct Punkty {
-    double od;
-    double co;
-    long long ile;  // at least 1
-};
-
 // For each point the rows n = 0 to maksKrokow (at most 1000) of
 // "x n S exact error relative truncation rounding truncation_bound
 // rounding_bound largest", exact (reference/Dokladne.h); one block a point.

@@ -1,12 +1,11 @@
-#include "evaluator/FloatingPoint.h"
-// The guard above comes first: the sweep's points and sums are computed
-// again here, and must round as the sweep's own.
+// The note on results that are not numbers.
+#include "explore/Nieliczby.h"
+
 #include <cmath>
 #include <cstdio>
 
-#include "evaluator/Series.h"
 #include "explore/Dziesietne.h"
-#include "explore/Nieliczby.h"
+#include "explore/Polecenia.h"
 
 namespace taylor::explore {
 
@@ -71,16 +70,6 @@ void Nieliczby::zglos() const {
         std::fprintf(stderr, "%s: %s\n", tekst::kProgram, t.c_str());
         std::fflush(stderr);
     }
-}
-
-Nieliczby nieliczbyPrzebiegu(const Przebieg& p) {
-    Nieliczby n;
-    double x = p.od;
-    for (long long k = 0; k < p.punkty; ++k) {
-        n.sprawdz(x, detail::suma(x, p.iloscKrokow), std::exp(x));
-        x = x + p.co;
-    }
-    return n;
 }
 
 }  // namespace taylor::explore

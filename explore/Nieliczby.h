@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "explore/Polecenia.h"
-
 namespace taylor::explore {
 
 // Collects the points whose results are not all numbers, and why.
@@ -37,9 +35,6 @@ private:
 
     void punkt(double x);
 };
-
-// The sweep's sums again, point by point, for the note of a sweep.
-Nieliczby nieliczbyPrzebiegu(const Przebieg& p);
 
 }  // namespace taylor::explore
 

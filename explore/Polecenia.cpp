@@ -53,8 +53,9 @@ int przebieg(const Przebieg& p) {
         rekordy.emplace(plik, bladZapisu);
     }
 
-    double x = p.od;
-    for (long long k = 0; k < p.punkty; ++k) {
+    Nieliczby nieliczby;
+    double x = p.punkty.od;
+    for (long long k = 0; k < p.punkty.ile; ++k) {
         const double wartoscExp = std::exp(x);
         double S = 0.0;
         // A failed console is not written to again; the sums and records go on.
@@ -71,7 +72,8 @@ int przebieg(const Przebieg& p) {
         if (rekordy) {
             detail::rekordSladu(*rekordy, x, S, wartoscExp);
         }
-        x = x + p.co;
+        nieliczby.sprawdz(x, S, wartoscExp);
+        x = x + p.punkty.co;
     }
 
     konsola.oproznij();
@@ -84,7 +86,9 @@ int przebieg(const Przebieg& p) {
             bladPliku = bladZapisu + std::generic_category().message(errno);
         }
     }
-    return zglosBledy(kProgram, {&konsola.blad(), &bladPliku});
+    const int status = zglosBledy(kProgram, {&konsola.blad(), &bladPliku});
+    nieliczby.zglos();
+    return status;
 }
 
 int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {

@@ -21,11 +21,16 @@ inline constexpr const char* kProgram = "taylor-explore";
 inline constexpr const char* kBladKonsoli = "cannot write the trace: ";
 }  // namespace tekst
 
+// Points as the sweep makes them: od, then each previous point plus co.
+struct Punkty {
+    double od;
+    double co;
+    long long ile;  // at least 1
+};
+
 struct Przebieg {
     int iloscKrokow;
-    double od;         // the first point
-    double co;         // the increment
-    long long punkty;  // how many points, at least 1
+    Punkty punkty;
     std::string plik;  // the results file
 };
 
@@ -35,7 +40,8 @@ struct Przebieg {
 // The traced sweep: for each point the trace of ObliczycWartoscEdoX on
 // standard output and its record in the results file, the points made by
 // repeated addition of the increment. The bytes are those of the evaluator;
-// only the flushes are fewer.
+// only the flushes are fewer. A note on standard error, after the failures
+// if any, where a result is inf or nan (Nieliczby.h).
 int przebieg(const Przebieg& p);
 
 // The sum with n steps (n >= 0) in either form: the program's gives the

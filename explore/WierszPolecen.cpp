@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -18,7 +17,6 @@
 #include "console/StandardStreams.h"
 #include "explore/Analiza.h"
 #include "explore/Dziesietne.h"
-#include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
 #include "explore/Widoczny.h"
 #include "explore/WierszPolecen.h"
@@ -211,12 +209,17 @@ int iloscKrokowDokladnie(const std::string& argument, const std::string& tekst) 
                                       "the step counts 0 to 1000 of the exact commands"));
 }
 
-// A point of the exact commands, -745 to 745.
-double punktDokladnie(const std::string& argument, const std::string& tekst) {
-    const double x = liczba(argument, tekst);
+// Refuses x, read from `tekst`, beyond -745 to 745.
+void wZakresieDokladnym(const std::string& argument, const std::string& tekst, double x) {
     if (x < -kNajdalszyPunktDokladnie || x > kNajdalszyPunktDokladnie) {
         odrzuc(argument, tekst, "is outside -745 to 745");
     }
+}
+
+// A point of the exact commands, -745 to 745.
+double punktDokladnie(const std::string& argument, const std::string& tekst) {
+    const double x = liczba(argument, tekst);
+    wZakresieDokladnym(argument, tekst, x);
     return x;
 }
 
@@ -236,17 +239,15 @@ std::vector<int> listaKrokow(const std::string& tekst) {
 
 // The points of a sweep: --from, then each point plus --by, as many as fit
 // up to --to, counted exactly on the numbers as written. Refuses an end
-// beyond +-granica, H <= 0, A above B (exactly, though both round to one
-// double), more than kNajwiecejPunktow points, and an H that leaves a point
-// where it is.
-Punkty punktySweepu(const Argumenty& a, double granica = HUGE_VAL) {
+// beyond -745 to 745 for the exact commands, H <= 0, A above B (exactly,
+// though both round to one double), more than kNajwiecejPunktow points, and
+// an H that leaves a point where it is.
+Punkty punktySweepu(const Argumenty& a, bool dokladnie = false) {
     const Liczba od = liczbaDziesietna("--from", a["--from"]);
     const Liczba doPunktu = liczbaDziesietna("--to", a["--to"]);
-    if (std::fabs(od.wartosc) > granica) {
-        odrzuc("--from", a["--from"], "is outside -745 to 745");
-    }
-    if (std::fabs(doPunktu.wartosc) > granica) {
-        odrzuc("--to", a["--to"], "is outside -745 to 745");
+    if (dokladnie) {
+        wZakresieDokladnym("--from", a["--from"], od.wartosc);
+        wZakresieDokladnym("--to", a["--to"], doPunktu.wartosc);
     }
     const Liczba co = liczbaDziesietna("--by", a["--by"]);
     if (!(co.wartosc > 0.0)) {
@@ -281,19 +282,12 @@ long long linieSladu(int n) { return 3 + std::max(n - 1, 0); }
 Zadanie przygotujPrzebieg(const Argumenty& a) {
     Przebieg p{};
     p.iloscKrokow = iloscKrokow("--steps", a["--steps"]);
-    const Punkty punkty = punktySweepu(a);
-    p.od = punkty.od;
-    p.co = punkty.co;
-    p.punkty = punkty.ile;
+    p.punkty = punktySweepu(a);
     p.plik = a["--output"];
     if (p.plik.empty()) {
         odrzuc("--output", p.plik, "is not a file name");
     }
-    return {p.punkty * (linieSladu(p.iloscKrokow) + 1), [p] {
-                const int status = przebieg(p);
-                nieliczbyPrzebiegu(p).zglos();
-                return status;
-            }};
+    return {p.punkty.ile * (linieSladu(p.iloscKrokow) + 1), [p] { return przebieg(p); }};
 }
 
 // One line, whatever X and the steps.
@@ -355,7 +349,7 @@ Zadanie przygotujPotrzebne(const Argumenty& a) {
     if (!(T > 0.0)) {
         odrzuc("--tolerance", a["--tolerance"], "is not above 0");
     }
-    const Punkty p = punktySweepu(a, kNajdalszyPunktDokladnie);
+    const Punkty p = punktySweepu(a, /*dokladnie=*/true);
     const int n = iloscKrokowDokladnie("--max-steps", a["--max-steps"]);
     const Forma f = forma(a["--form"]);
     return {1 + p.ile, [p, T, n, f] { return potrzebne(p, T, n, f); }};
@@ -385,6 +379,10 @@ Zadanie przygotujSume(const Argumenty& a) {
 
 constexpr const char* kOpcjaKrokow = "the number of steps, 0 to 1000000 (default 4)";
 constexpr const char* kOpcjaFormy = "the sum: program (the default) or textbook";
+// The points of sweep and curves; needed bounds its ends and shares the increment.
+constexpr const char* kOpcjaOd = "the first point (default -1)";
+constexpr const char* kOpcjaDo = "the last point, A or above (default 1)";
+constexpr const char* kOpcjaCo = "the increment, above 0 (default 0.1)";
 
 // Every command, in the order the help lists them.
 const std::vector<Polecenie>& polecenia() {
@@ -394,9 +392,9 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          nullptr,
          {{"--steps", "N", kOpcjaKrokow, "4", false},
-          {"--from", "A", "the first point (default -1)", "-1", false},
-          {"--to", "B", "the last point, A or above (default 1)", "1", false},
-          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--from", "A", kOpcjaOd, "-1", false},
+          {"--to", "B", kOpcjaDo, "1", false},
+          {"--by", "H", kOpcjaCo, "0.1", false},
           {"--output", "FILE", "the results file, created or emptied (default filemoje.txt)",
            "filemoje.txt", false}},
          "The points are A, A + H, A + H + H, ..., each the previous one plus H in\n"
@@ -491,7 +489,7 @@ const std::vector<Polecenie>& polecenia() {
          {{"--tolerance", "T", "the relative error |e^x-S|/e^x allowed, above 0", nullptr, false},
           {"--from", "A", "the first point, -745 to 745 (default -1)", "-1", false},
           {"--to", "B", "the last point, A to 745 (default 1)", "1", false},
-          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--by", "H", kOpcjaCo, "0.1", false},
           {"--max-steps", "N", "the most steps tried, 0 to 1000 (default 1000)", "1000", false},
           {"--form", "F", kOpcjaFormy, "program", false}},
          "A first line \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
@@ -508,9 +506,9 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          {{"--steps", "N,N,...", "step counts with commas, each 0 to 1000000 (default 1,2,4,8)",
            "1,2,4,8", false},
-          {"--from", "A", "the first point (default -1)", "-1", false},
-          {"--to", "B", "the last point, A or above (default 1)", "1", false},
-          {"--by", "H", "the increment, above 0 (default 0.1)", "0.1", false},
+          {"--from", "A", kOpcjaOd, "-1", false},
+          {"--to", "B", kOpcjaDo, "1", false},
+          {"--by", "H", kOpcjaCo, "0.1", false},
           {"--form", "F", kOpcjaFormy, "program", false}},
          "A first line \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
          "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"

@@ -17,7 +17,7 @@ namespace {
 using taylor::explore::Odczyt;
 using Rodzaj = taylor::explore::Odczyt::Rodzaj;
 
-Odczyt czytaj(std::initializer_list<const char*> argumenty) {
+Odczyt czytaj(const std::vector<const char*>& argumenty) {
     std::vector<const char*> argv = {"taylor-explore"};
     argv.insert(argv.end(), argumenty.begin(), argumenty.end());
     return taylor::explore::przeczytaj(static_cast<int>(argv.size()), argv.data());
@@ -51,9 +51,7 @@ class Granice : public testing::TestWithParam<Granica> {};
 
 TEST_P(Granice, AtTheirExactValues) {
     const Granica& g = GetParam();
-    std::vector<const char*> argv = {"taylor-explore"};
-    argv.insert(argv.end(), g.argumenty.begin(), g.argumenty.end());
-    const Odczyt o = taylor::explore::przeczytaj(static_cast<int>(argv.size()), argv.data());
+    const Odczyt o = czytaj(g.argumenty);
     if (g.linie > 0) {
         ASSERT_EQ(o.rodzaj, Rodzaj::Uruchom) << opis(o);
         EXPECT_EQ(o.linie, g.linie);

@@ -82,12 +82,16 @@ commands=$(help_commands "$explore")
 for command in $commands; do
     [[ " $(offered "taylor-explore ") " == *" $command "* ]] ||
         { echo "FAIL: the command $command is not offered"; failures=$((failures + 1)); }
-    for option in $(help_options "$explore" "$command"); do
+    options=$(help_options "$explore" "$command") ||
+        { echo "FAIL: taylor-explore $command --help failed"; failures=$((failures + 1)); }
+    for option in $options; do
         [[ " $(offered "taylor-explore $command -") " == *" $option "* ]] ||
             { echo "FAIL: $command's option $option is not offered"; failures=$((failures + 1)); }
     done
 done
-for option in $(help_options "$explore"); do
+options=$(help_options "$explore") ||
+    { echo "FAIL: taylor-explore --help failed"; failures=$((failures + 1)); }
+for option in $options; do
     [[ " $(offered "taylor-explore -") " == *" $option "* ]] ||
         { echo "FAIL: the option $option is not offered"; failures=$((failures + 1)); }
 done

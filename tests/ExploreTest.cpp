@@ -1,3 +1,5 @@
+// The explorer's commands value and convergence, read back from what they
+// write.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "Bits.h"
 #include "ScratchDir.h"
 #include "explore/Polecenia.h"
-#include "explore/Wyjscie.h"
 
 namespace {
 
@@ -107,30 +108,15 @@ TEST_F(ExploreTest, ConvergenceTable) {
     EXPECT_FALSE(std::getline(tabela, linia)) << linia;
 }
 
-// A device that refuses every write: the failure is kept with its reason,
-// and nothing more is written after it, even once the same stream would
-// take it (reopened on a file of its own).
-TEST(WyjscieTest, FailedWriteIsKept) {
-    std::FILE* pelne = std::fopen("/dev/full", "w");
-    if (pelne == nullptr) {
-        GTEST_SKIP() << "needs /dev/full, a device that refuses every write";
-    }
+// `value -0`: the point keeps its sign; the sum and error are 1 and 0.
+TEST(WartoscTest, NegativeZero) {
     const ScratchDir dir;
-    const std::string potem = (dir / "after.txt").string();
-    {
-        taylor::explore::Wyjscie wyjscie(pelne, "cannot write the trace: ");
-        wyjscie.tekst("Badany punkt: ").ogolnie(-1.0).koniecLinii();
-        EXPECT_FALSE(wyjscie.oproznij());
-        EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
-        pelne = std::freopen(potem.c_str(), "w", pelne);
-        ASSERT_NE(pelne, nullptr);
-        // Less than a buffer: a writer gone wrong must not fill the disk.
-        wyjscie.tekst("more").koniecLinii().ogolnie(0.5).dokladnie(0.5).calkowita(1);
-        EXPECT_FALSE(wyjscie.oproznij());
-        EXPECT_EQ(wyjscie.blad(), "cannot write the trace: No space left on device");
-    }
-    std::fclose(pelne);
-    EXPECT_EQ(dir.czytaj("after.txt"), "");
+    const std::string sciezka = (dir / "value.txt").string();
+    std::FILE* plik = std::fopen(sciezka.c_str(), "w");
+    ASSERT_NE(plik, nullptr);
+    EXPECT_EQ(taylor::explore::wartosc(-0.0, 4, taylor::explore::Forma::Programu, plik), 0);
+    std::fclose(plik);
+    EXPECT_EQ(dir.czytaj("value.txt"), "-0 4 1 0\n");
 }
 
 }  // namespace

@@ -132,7 +132,9 @@ EOF
     output=$(cd "$dir" && PATH=$bin /bin/sh "$installer" $args 2>&1)
     got=$?
     ran=$((ran + 1))
-    asked_for=$(sed -n 's/^install .*--no-remove //p' "$dir/apt-log")
+    # The packages asked for; the options before them (--no-remove among
+    # them, checked below) left out.
+    asked_for=$(sed -n 's/^install \(-[^ ]* \)*//p' "$dir/apt-log")
     problem=""
     [ "$got" = "$status" ] || problem="status $got, not $status"
     [[ $output =~ $pattern ]] || problem="$problem; output does not match /$pattern/"

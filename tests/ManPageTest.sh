@@ -53,25 +53,29 @@ check() {
 
 commands=$(help_commands "$explore")
 [ -n "$commands" ] || problem "taylor-explore --help lists no commands"
-mapfile -t options < <(help_options "$explore")
-check "$man_dir/taylor-explore.1" OPTIONS "${options[@]}"
+if help=$(help_options "$explore"); then
+    mapfile -t options <<<"$help"
+    check "$man_dir/taylor-explore.1" OPTIONS "${options[@]}"
+else
+    problem "taylor-explore --help failed"
+fi
 for command in $commands; do
-    if ! mapfile -t options < <(help_options "$explore" "$command"); then
+    if ! help=$(help_options "$explore" "$command"); then
         problem "taylor-explore $command --help failed"
+        continue
     fi
+    mapfile -t options <<<"$help"
     check "$man_dir/taylor-explore.1" "$command" "${options[@]}"
 done
 
 for script in "$plot_dir"/plot-*.sh; do
     [[ $(basename "$script") == plot-common.sh ]] && continue
     name=taylor-$(basename "$script" .sh)
-    # A plot command without --help names no options to look for (its own
-    # tests ask for --help); the page is still checked for the others.
-    if ! bash "$script" --help >/dev/null 2>&1; then
-        echo "note: $name has no --help, so its options were not looked for"
+    if ! help=$(help_options bash "$script"); then
+        problem "$name --help failed"
         continue
     fi
-    mapfile -t options < <(help_options bash "$script")
+    mapfile -t options <<<"$help"
     check "$man_dir/taylor-plot.1" "$name" "${options[@]}"
 done
 

@@ -16,9 +16,11 @@ help_commands() {
 # names, one a line: long ones (--name) and single letters (-h, as in
 # "-h, --help"), never a negative number (-1) or a difference (exp(x)-S).
 # The examples ("Examples:" up to a blank line) are left out: the options
-# they show are their commands', listed with them.
+# they show are their commands', listed with them. Status 1 where --help fails.
 help_options() {
-    "$@" --help | awk '/^Examples?:/ { skip = 1 } /^[[:space:]]*$/ { skip = 0 } !skip' |
+    local help
+    help=$("$@" --help) || return 1
+    awk '/^Examples?:/ { skip = 1 } /^[[:space:]]*$/ { skip = 0 } !skip' <<<"$help" |
         tr -s '[:space:],[]|=' '\n' | sed -E 's/^[("]+//; s/[).,;:"]+$//' |
         grep -E -- '^(--[[:alpha:]][[:alnum:]-]*|-[[:alpha:]])$' | sort -u
 }

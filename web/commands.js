@@ -19,6 +19,12 @@ const points = (max) => [
     help: `0 to ${max}` },
   FORM,
 ];
+// The options of a command at one point, its step count at most max.
+const atPoint = (max) => [
+  { name: "x", positional: true, label: "Point x", kind: "number", example: "0.5" },
+  { name: "steps", label: "Steps n", kind: "int", def: "4", help: `0 to ${max}` },
+  FORM,
+];
 const range = [
   { name: "from", label: "First point A", kind: "number", def: "-1" },
   { name: "to", label: "Last point B", kind: "number", def: "1" },
@@ -45,11 +51,7 @@ const COMMANDS = [
     name: "value",
     title: "Value",
     summary: "One line: x, n, the sum S and exp(x) − S, with 17 significant digits.",
-    options: [
-      { name: "x", positional: true, label: "Point x", kind: "number", example: "0.5" },
-      { name: "steps", label: "Steps n", kind: "int", def: "4", help: "0 to 1000000" },
-      FORM,
-    ],
+    options: atPoint(1000000),
     charts: [],
   },
   {
@@ -70,11 +72,7 @@ const COMMANDS = [
     name: "terms",
     title: "Terms",
     summary: "Each term and the running sum, in the order the sum adds them.",
-    options: [
-      { name: "x", positional: true, label: "Point x", kind: "number", example: "0.5" },
-      { name: "steps", label: "Steps n", kind: "int", def: "4", help: "0 to 1000" },
-      FORM,
-    ],
+    options: atPoint(1000),
     charts: ["terms"],
   },
   {

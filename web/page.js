@@ -27,7 +27,9 @@ function workerSource() {
 }
 const workerUrl = workerSource();
 
+// A fresh worker; the one before, if any, ends with whatever it was running.
 function startWorker() {
+  if (worker) worker.terminate();
   worker = new Worker(workerUrl);
   worker.onmessage = (e) => receive(e.data);
   worker.onerror = (e) => {
@@ -227,9 +229,7 @@ function follow() {
     clearResults();
     $("view-title").textContent = name;
     $("summary").textContent = "";
-    const args = [name];
-    for (const [k, vs] of given) for (const v of vs) args.push(`--${k}=${v}`);
-    start(null, args);
+    start(null, argumentList({ name, options: [] }, given));
   }
 }
 
@@ -275,7 +275,6 @@ function stopped() {
 
 function cancel(say) {
   if (!running) return;
-  worker.terminate();
   startWorker();
   stopped();
   if (say) {
@@ -299,7 +298,6 @@ function receive(msg) {
   const run = running;
   stopped();
   if (msg.type === "failed") {
-    worker.terminate();
     startWorker();
     showMessage(`The run failed inside the page: ${msg.reason}`);
     ended("failed");
@@ -434,6 +432,11 @@ function decades(column) {
   return column.map((v) => (v === null ? null : Math.log10(v)));
 }
 
+// The width of a picture: the pictures' column, but never too narrow to read.
+function chartWidth() {
+  return Math.max(280, $("pictures").clientWidth - 8);
+}
+
 function chart(title, xLabel, yLabel, log, series, data, extra) {
   const box = document.createElement("figure");
   box.className = "chart";
@@ -444,7 +447,7 @@ function chart(title, xLabel, yLabel, log, series, data, extra) {
   box.append(caption);
   if (extra) caption.append(extra);
   $("pictures").append(box);
-  const width = Math.max(280, $("pictures").clientWidth - 8);
+  const width = chartWidth();
   let raw = data;
   const shown = (d) => (log ? [d[0]].concat(d.slice(1).map(decades)) : d);
   const opts = {
@@ -522,7 +525,7 @@ function drawPictures(kind, n) {
 }
 
 window.addEventListener("resize", () => {
-  const width = Math.max(280, $("pictures").clientWidth - 8);
+  const width = chartWidth();
   for (const c of charts) c.setSize({ width, height: c.height });
 });
 window.addEventListener("hashchange", follow);

@@ -26,12 +26,7 @@ class Sink {
   }
   put(byte) {
     this.cur[this.n++] = byte;
-    if (this.n === CHUNK) {
-      this.chunks.push(this.cur);
-      if (this.onChunk) this.onChunk(this.cur);
-      this.cur = new Uint8Array(CHUNK);
-      this.n = 0;
-    }
+    this.endFullChunk();
   }
   // A whole write at a time, as the C library hands its buffer over.
   write(bytes) {
@@ -41,17 +36,20 @@ class Sink {
       this.cur.set(bytes.subarray(at, at + n), this.n);
       this.n += n;
       at += n;
-      if (this.n === CHUNK) {
-        this.chunks.push(this.cur);
-        if (this.onChunk) this.onChunk(this.cur);
-        this.cur = new Uint8Array(CHUNK);
-        this.n = 0;
-      }
+      this.endFullChunk();
+    }
+  }
+  // A chunk that is full goes to the list, and a new one begins.
+  endFullChunk() {
+    if (this.n === CHUNK) {
+      this.chunks.push(this.cur);
+      if (this.onChunk) this.onChunk(this.cur);
+      this.cur = new Uint8Array(CHUNK);
+      this.n = 0;
     }
   }
   bytes() {
-    const all = this.chunks.concat([this.cur.subarray(0, this.n)]);
-    return all;
+    return this.chunks.concat([this.cur.subarray(0, this.n)]);
   }
 }
 
@@ -77,13 +75,12 @@ function view(parts) {
   for (const p of parts) for (let i = p.indexOf(10); i >= 0; i = p.indexOf(10, i + 1)) lines++;
   const size = total(parts);
   if (lines <= 3 * SHOWN) return { text: decoder.decode(join(parts)), lines, size, omitted: 0 };
-  const all = parts;
   // The first SHOWN lines.
   let head = "";
   {
     let seen = 0;
     const pieces = [];
-    outer: for (const p of all) {
+    outer: for (const p of parts) {
       for (let i = 0; i < p.length; i++) {
         if (p[i] === 10 && ++seen === SHOWN) {
           pieces.push(p.subarray(0, i + 1));
@@ -100,8 +97,8 @@ function view(parts) {
   {
     let seen = 0;
     const pieces = [];
-    outer: for (let k = all.length - 1; k >= 0; k--) {
-      const p = all[k];
+    outer: for (let k = parts.length - 1; k >= 0; k--) {
+      const p = parts[k];
       for (let i = p.length - 1; i >= 0; i--) {
         if (p[i] === 10 && ++seen === SHOWN + 1) {
           pieces.unshift(p.subarray(i + 1));
