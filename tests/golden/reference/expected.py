@@ -115,9 +115,12 @@ def rounding_count(d, n, program):
     if program and d == n + 1:
         own = n + (1 + max(0, d - 22) if d >= 3 else 0)
         return own + (1 if n >= 1 else 0)
-    own = 0 if d <= 2 else 1 + max(0, d - 22) + (d - 1) + 1
-    if d == 2:
-        own = 1
+    if d <= 1:
+        own = 0
+    elif d == 2:
+        own = 1  # x * x: 1 / 2! and the product by it are exact
+    else:
+        own = 1 + max(0, d - 22) + (d - 1) + 1
     additions = n if d == 0 else n + 1 - d
     return own + additions
 
