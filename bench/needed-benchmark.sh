@@ -10,6 +10,7 @@ build=$(cd -- "$1" && pwd) runs=${2:-10}
 here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=bench/rounds.sh
 . "$here/rounds.sh"
+need_hyperfine
 from=${3:--1} to=${4:-1} by=${5:-0.00002}
 explore=$build/explore/taylor-explore
 target=5

@@ -8,6 +8,7 @@ lines=${1:-100000} count=${2:-6} runs=${3:-2}
 here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=bench/rounds.sh
 . "$here/bench/rounds.sh"
+need_hyperfine
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 cd -- "$work"

@@ -26,6 +26,15 @@ quantile_functions='
     }
 '
 
+# Ends the calling script with a message where hyperfine is missing, before
+# it spends any time on work the rounds would then throw away.
+need_hyperfine() {
+    command -v hyperfine >/dev/null 2>&1 || {
+        echo "${0##*/}: needs hyperfine (Debian: apt-get install hyperfine)" >&2
+        exit 1
+    }
+}
+
 # The rounds themselves, as above.
 rounds() {
     local count=$1 runs=$2 name_a=$3 command_a=$4 name_b=$5 command_b=$6

@@ -9,6 +9,7 @@ build=$(cd -- "$1" && pwd) count=${2:-20} runs=${3:-50}
 here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=bench/rounds.sh
 . "$here/rounds.sh"
+need_hyperfine
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 cd -- "$work"

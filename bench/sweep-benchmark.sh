@@ -9,6 +9,7 @@ build=$(cd -- "$1" && pwd) pairs=${2:-10}
 here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=bench/rounds.sh
 . "$here/rounds.sh"
+need_hyperfine
 explore=$build/explore/taylor-explore reference=$build/bench/sweep-reference
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
