@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "evaluator/BlokadaPliku.h"
 #include "evaluator/Series.h"
 #include "evaluator/Slad.h"
 #include "evaluator/Taylor.h"
@@ -94,7 +95,17 @@ double pow(double b, int k) { return potega(b, k); }
 Taylor::Taylor() : Taylor(std::cout, NazwaPliku) {}
 
 Taylor::Taylor(std::ostream& strumienKonsoli, const std::string& sciezka)
-    : e(kE), konsola(strumienKonsoli), sciezkaPliku(sciezka) {
+    : e(kE),
+      konsola(strumienKonsoli),
+      sciezkaPliku(sciezka),
+      blokada(std::make_unique<BlokadaPliku>(sciezka)) {
+    // Emptied only once the lock is held: the run that has it keeps its
+    // records whole.
+    if (blokada->zajeta()) {
+        bladPliku = "cannot open \"" + sciezkaPliku +
+                    "\" for writing: " + BlokadaPliku::kOpisZajetej;
+        return;
+    }
     errno = 0;
     plik.open(sciezkaPliku);  // output, text mode, truncating
     if (!plik.is_open()) {
@@ -103,6 +114,10 @@ Taylor::Taylor(std::ostream& strumienKonsoli, const std::string& sciezka)
 }
 
 Taylor::Taylor(std::ostream& strumienKonsoli) : e(kE), konsola(strumienKonsoli) {}
+
+// The file is closed before the lock goes, so that no other run empties it
+// while the last records are still on their way.
+Taylor::~Taylor() { plik.close(); }
 
 double Taylor::Silnia(int n) {
     if (n < 0) {
