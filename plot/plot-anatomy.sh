@@ -5,8 +5,13 @@
 # call it).
 # The helpers: beside the command in the source tree, in share/taylor
 # beside bin/ once installed.
-lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+for lib in "$here" "${here%/*}/share/taylor"; do [ -f "$lib/plot-common.sh" ] && break; done
+[ -f "$lib/plot-common.sh" ] || {
+    LC_ALL=C printf '%q: cannot find its helpers (plot-common.sh and the rest) in %q or %q\n' \
+        "${0##*/}" "$here" "${here%/*}/share/taylor" >&2
+    exit 2
+}
 # shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
@@ -24,7 +29,7 @@ holds inf or nan are left out and counted. TABLE defaults to anatomy.txt,
 PICTURE to anatomy.png beside TABLE; the picture's extension chooses its
 format: $picture_formats. Status 0 when the picture is drawn, 1 on a bad
 file or a failure, 2 on a wrong call or without gnuplot."
-options_help="  --title TEXT  the picture's title instead of the one that names what it shows"
+options_help=$'--title TEXT\tthe picture\'s title instead of the one the command makes'
 table_default=anatomy.txt
 picture_default=anatomy.png
 

@@ -4,8 +4,13 @@
 # drawing is convergence.gp; --help says how to call it).
 # The helpers: beside the command in the source tree, in share/taylor
 # beside bin/ once installed.
-lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+for lib in "$here" "${here%/*}/share/taylor"; do [ -f "$lib/plot-common.sh" ] && break; done
+[ -f "$lib/plot-common.sh" ] || {
+    LC_ALL=C printf '%q: cannot find its helpers (plot-common.sh and the rest) in %q or %q\n' \
+        "${0##*/}" "$here" "${here%/*}/share/taylor" >&2
+    exit 2
+}
 # shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
@@ -19,9 +24,9 @@ and counted. TABLE defaults to convergence.txt, PICTURE to convergence.png
 beside TABLE; the picture's extension chooses its format: $picture_formats.
 Status 0 when the picture is drawn, 1 on a bad file or a failure, 2 on a
 wrong call or without gnuplot."
-options_help="  --relative    the relative error |error / (S + error)|, S + error being exp(x)
-  --ulps        the error in units in the last place of exp(x) (the fifth column)
-  --title TEXT  the picture's title instead of the one that names what it shows"
+options_help=$'--relative\tthe relative error |error / (S + error)|, S + error being exp(x)\n'
+options_help+=$'--ulps\tthe error in units in the last place of exp(x) (the fifth column)\n'
+options_help+=$'--title TEXT\tthe picture\'s title instead of the one the command makes'
 table_default=convergence.txt
 picture_default=convergence.png
 
@@ -29,8 +34,7 @@ measure=absolute
 option() {
     case $1 in
         --relative | --ulps)
-            [ "$measure" = absolute ] || [ "$measure" = "${1#--}" ] ||
-                usage_error "--relative and --ulps draw different errors; give one"
+            [ "$measure" = absolute ] || usage_error "--relative and --ulps draw different errors; give one"
             measure=${1#--}
             ;;
         *) return 1 ;;
