@@ -190,12 +190,19 @@ whole_number() {
     fi
 }
 
+# check_table TABLE: a regular file that can be read and is not empty; where
+# it cannot be opened, the system says why.
 check_table() {
-    [ -e "$1" ] || fail "$(shown "$1"): no such file"
-    if [ ! -f "$1" ] || [ ! -r "$1" ]; then
-        fail "$(shown "$1"): not a readable file"
+    local name said LC_ALL=C
+    name=$(shown "$1")
+    if [ ! -e "$1" ] || { [ -f "$1" ] && [ ! -r "$1" ]; }; then
+        said=$({ : <"$1"; } 2>&1) && said="Permission denied"
+        said=$(last_words "$said")
+        [ "$said" != "No such file or directory" ] || fail "$name: no such file"
+        fail "$name: cannot be read: $said"
     fi
-    [ -s "$1" ] || fail "$(shown "$1"): the file is empty; there is nothing to draw"
+    [ -f "$1" ] || fail "$name: not a readable file"
+    [ -s "$1" ] || fail "$name: the file is empty; there is nothing to draw"
 }
 
 # The folder a path names a file in: "." for a bare name, "/" for a file at
@@ -269,7 +276,7 @@ make_scratch() {
     trap 'on_signal 15' TERM
     trap 'on_signal 1' HUP
     local made
-    if ! made=$(mktemp -d -- "$(folder_of "$1")/.$program.XXXXXXXX" 2>&1); then
+    if ! made=$(LC_ALL=C mktemp -d -- "$(folder_of "$1")/.$program.XXXXXXXX" 2>&1); then
         cannot_write "$(last_words "$made")"
     fi
     scratch=$made
@@ -277,10 +284,19 @@ make_scratch() {
 
 # last_words MESSAGE: the system's own words at the end of a tool's message
 # ("mv: cannot move 'a' to 'b': No space left on device"), from its first
-# line.
+# line. The tools run in the C locale, so that the words are English as the
+# rest of the message is.
 last_words() {
     local line=${1%%$'\n'*}
     printf '%s' "${line##*: }"
+}
+
+# one_line TEXT MOST: TEXT on one line, its line ends as spaces, cut to MOST
+# characters.
+one_line() {
+    local text=${1%$'\n'}
+    text=${text//$'\n'/ }
+    printf '%s' "${text:0:$2}"
 }
 
 # cannot_write WORDS: the picture cannot be written, for the reason WORDS
@@ -294,7 +310,7 @@ cannot_write() {
 # no_room: where the scratch folder takes no more (a full disk, a quota),
 # the system's words for it, and status 0; status 1 where a block still fits.
 no_room() {
-    local said
+    local said LC_ALL=C
     if said=$({ printf '%65536s' '' >"$scratch/room"; } 2>&1); then
         rm -f -- "$scratch/room"
         return 1
@@ -335,9 +351,8 @@ check_rows() {
     # when awk stops reading.
     exec 4< <(
         exec 2>&1
-        exec 3< <(exec fold -b -w $((longest_line + 1)) -- "$table" </dev/null)
-        export LC_ALL=C
-        cd -- "$scratch" && exec awk -v longest="$longest_line" -v installed="$installed" \
+        exec 3< <(LC_ALL=C exec fold -b -w $((longest_line + 1)) -- "$table" </dev/null)
+        cd -- "$scratch" && LC_ALL=C exec awk -v longest="$longest_line" -v installed="$installed" \
             -v facts=facts -v floor_file=floor -v refused="$refused" "${assignments[@]}" \
             -f "$lib/tables.awk" -f "$lib/$program_file" <&3 3<&- >data
     )
@@ -357,7 +372,8 @@ check_rows() {
         *)
             local words
             words=$(no_room) && cannot_write "$words"
-            fail "$name: cannot be checked (awk ended with status $status)${said:+: ${said:0:500}}"
+            said=$(one_line "$said" 500)
+            fail "$name: cannot be checked (awk ended with status $status)${said:+: $said}"
             ;;
     esac
 }
@@ -439,6 +455,20 @@ whole_picture() {
     esac
 }
 
+# write_settings WIDTH HEIGHT [NAME=VALUE...]: the settings of the picture at
+# WIDTH x HEIGHT, then each NAME set to VALUE, as draw says.
+write_settings() {
+    local LC_ALL=C setting
+    settings "$1" "$2"
+    shift 2
+    for setting in "$@"; do
+        case ${setting%%=*} in
+            *_text) printf '%s = %s\n' "${setting%%=*}" "$(gnuplot_text "${setting#*=}")" ;;
+            *) printf '%s = %d\n' "${setting%%=*}" "${setting#*=}" ;;
+        esac
+    done
+}
+
 # draw KIND WIDTH HEIGHT [NAME=VALUE...]: gnuplot runs the settings (those
 # of the picture at WIDTH x HEIGHT, then each NAME set to VALUE: a string of
 # exactly VALUE for a NAME ending in _text, else a whole number), then
@@ -446,18 +476,10 @@ whole_picture() {
 # not at all.
 draw() {
     need_gnuplot
-    local kind=$1 width=$2 height=$3 setting said
+    local kind=$1 width=$2 height=$3 said
     shift 3
     # The shell's own message, where a write fails, names the reason.
-    if ! said=$({
-        settings "$width" "$height"
-        for setting in "$@"; do
-            case ${setting%%=*} in
-                *_text) printf '%s = %s\n' "${setting%%=*}" "$(gnuplot_text "${setting#*=}")" ;;
-                *) printf '%s = %d\n' "${setting%%=*}" "${setting#*=}" ;;
-            esac
-        done
-    } 2>&1 >"$scratch/settings.gp") || [ -n "$said" ]; then
+    if ! said=$(write_settings "$width" "$height" "$@" 2>&1 >"$scratch/settings.gp") || [ -n "$said" ]; then
         cannot_write "$(last_words "$said")"
     fi
     # -d: no init file of the user's (it could set anything, or run code).
@@ -466,15 +488,15 @@ draw() {
         cd -- "$scratch" && exec gnuplot -d settings.gp "$lib/$kind.gp"
     )
     collect "$!"
-    local log=${said//$'\n'/ } words
-    log=${log:0:2000}
+    local log words
+    log=$(one_line "$said" 2000)
     if [ "$status" -ne 0 ] || ! whole_picture "$scratch/picture.$format"; then
         words=$(no_room) && cannot_write "$words"
         [ "$status" -eq 0 ] || fail "gnuplot failed (status $status): $log"
         fail "gnuplot wrote no whole picture; $(shown "$picture") is left as it was${log:+: $log}"
     fi
     # The picture has the mode gnuplot gave it, from the umask.
-    said=$(mv -f -T -- "$scratch/picture.$format" "$picture" 2>&1) || cannot_write "$(last_words "$said")"
+    said=$(LC_ALL=C mv -f -T -- "$scratch/picture.$format" "$picture" 2>&1) || cannot_write "$(last_words "$said")"
     say "wrote $(shown "$picture")"
 }
 
