@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The anatomy picture: an anatomy table of taylor-explore drawn as the
 # error, its truncation and rounding parts and their bounds over the step
-# count, a panel a point (the drawing is anatomy.gp; --help says how to
+# count, one panel for each point (the drawing is anatomy.gp; --help says how to
 # call it).
 # The helpers: beside the command in the source tree, in share/taylor
 # beside bin/ once installed.
@@ -18,8 +18,8 @@ for lib in "$here" "${here%/*}/share/taylor"; do [ -f "$lib/plot-common.sh" ] &&
 # More panels than this would be too small to read.
 readonly most_panels=16
 usage="[--title TEXT] [TABLE] [PICTURE]"
-help_text="Draws a table of taylor-explore anatomy (a block of rows a point, two blank
-lines apart; each row: x n S exact error relative truncation rounding
+help_text="Draws a table of taylor-explore anatomy (one block of rows for each point,
+two blank lines apart; each row: x n S exact error relative truncation rounding
 truncation_bound rounding_bound largest) as a picture: for each point a panel
 (up to $most_panels) of |error|, |truncation|, |rounding| and the two bounds over
 the step count n on a logarithmic axis. Exact zeros are marked at the

@@ -27,7 +27,7 @@ Status 0 when the picture is drawn, 1 on a bad file or a failure, 2 on a
 wrong call or without gnuplot."
 options_help=$'--steps N\tthe step count the file was made with, for the title\n'
 options_help+=$'\t(default 4, or a first line "# steps N" of the file)\n'
-options_help+=$'--title TEXT\tthe picture\'s title instead of the one made of the steps and range\n'
+options_help+=$'--title TEXT\tthe picture\'s title instead of the one the command makes\n'
 options_help+=$'--log\tthe error\'s magnitude on a logarithmic axis, exact zeros\n'
 options_help+=$'\tmarked at the bottom'
 table_default=filemoje.txt
