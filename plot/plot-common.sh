@@ -139,8 +139,9 @@ print_help() {
         line=${line%%$'\t'*}
         ((${#line} <= width)) || width=${#line}
     done
+    escape "$command_name"
     {
-        printf 'usage: %s %s\n\n%s\n\nOptions:\n' "$command_name" "$usage" "$help_text"
+        printf 'usage: %s %s\n\n%s\n\nOptions:\n' "$escaped" "$usage" "$help_text"
         rest=$entries
         while [ -n "$rest" ]; do
             line=${rest%%$'\n'*} rest=${rest#*$'\n'}

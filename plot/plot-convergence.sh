@@ -5,12 +5,9 @@
 # The helpers: beside the command in the source tree, in share/taylor
 # beside bin/ once installed.
 here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-for lib in "$here" "${here%/*}/share/taylor"; do [ -f "$lib/plot-common.sh" ] && break; done
-[ -f "$lib/plot-common.sh" ] || {
-    LC_ALL=C printf '%q: cannot find its helpers (plot-common.sh and the rest) in %q or %q\n' \
-        "${0##*/}" "$here" "${here%/*}/share/taylor" >&2
-    exit 2
-}
+for lib in "$here" "${here%/*}/share/taylor" ''; do [ -f "$lib/plot-common.sh" ] && break; done
+[ -n "$lib" ] || { LC_ALL=C printf '%q: cannot find its helpers (plot-common.sh and the rest) in %q or %q\n' \
+    "${0##*/}" "$here" "${here%/*}/share/taylor" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
