@@ -327,7 +327,10 @@ no_room() {
 collect() {
     children=("$1")
     said=''
-    IFS= read -r -d '' -u 4 said
+    local part
+    # To the end, past any NUL byte.
+    while IFS= read -r -d '' -u 4 part; do said+=$part; done
+    said+=$part
     exec 4<&-
     status=0
     wait "$1" || status=$?
