@@ -129,8 +129,8 @@ usage_error() {
 }
 
 # print_help: the usage, the help text, and the options of `options_help`
-# (one on each line, its name and its text a tab apart; a line that begins with a
-# tab goes on with the text above) in two columns.
+# in two columns. Each line of `options_help` holds an option and its text,
+# a tab apart; a line that begins with a tab goes on with the text above.
 print_help() {
     local entries=$options_help$'\n--help\tthis text\n' rest line width=0
     rest=$entries
@@ -344,8 +344,8 @@ readonly refused=3
 # check_rows TABLE AWK_PROGRAM [VAR=VALUE...]: the rows of TABLE, checked by
 # the shared rules in tables.awk and the command's AWK_PROGRAM (given the
 # variables), printed again into the scratch folder as `data`; whatever else
-# the program prints goes to `facts`, one NAME VALUE on each line. A line longer
-# than any table holds is cut, so that awk refuses it at once.
+# the program prints goes to `facts`, one NAME VALUE on each line. A line
+# longer than any table holds is cut, so that awk refuses it at once.
 check_rows() {
     local table=$1 program_file=$2
     shift 2
