@@ -142,12 +142,13 @@ class Shell:
 
 
 def commands(text):
-    """(command, expected output) pairs of a block with "$ " lines."""
+    """(line in the block, command, expected output) of each command of a block with "$ " lines."""
     pairs, k = [], 0
     while k < len(text):
         if not text[k].startswith("$ "):
             k += 1
             continue
+        start = k
         command = text[k][2:]
         while command.endswith("\\") and k + 1 < len(text):
             k += 1
@@ -159,7 +160,7 @@ def commands(text):
             k += 1
         while output and not output[-1].strip():
             output.pop()
-        pairs.append((command, output))
+        pairs.append((start, command, output))
     return pairs
 
 
@@ -208,11 +209,14 @@ class Run:
             if status != 0:
                 fail(where, f"the block ended with status {status}; its last lines:\n    "
                      + "\n    ".join(out[-15:]))
+            else:
+                print(f"ok   {where}: {text[0] if text else ''}", flush=True)
             return
-        for command, expected in pairs:
+        doc, line = where.rsplit(":", 1)
+        for offset, command, expected in pairs:
             status, out = self.shell.run(command)
             self.last_output = out
-            label = f"{where}: $ {command.splitlines()[0]}"
+            label = f"{doc}:{int(line) + 1 + offset}: $ {command.splitlines()[0]}"
             if status != 0:
                 fail(label, f"status {status}; it printed:\n    " + "\n    ".join(out[-15:]))
             elif not matches(expected, out):
@@ -221,6 +225,13 @@ class Run:
                 print(f"ok   {label}", flush=True)
 
     def cpp_block(self, where, text):
+        saved = self.shell.cwd
+        try:
+            self.build_and_run(where, text)
+        finally:
+            self.shell.cwd = saved
+
+    def build_and_run(self, where, text):
         if self.prefix is None:
             self.prefix = os.path.join(self.home, "doc-check-prefix")
             status, out = self.shell.run(
@@ -243,10 +254,8 @@ class Run:
         if status != 0:
             fail(where, "the C++ block does not build:\n    " + "\n    ".join(out[-25:]))
             return
-        saved = self.shell.cwd
         self.shell.cwd = project
         status, out = self.shell.run("./build/snippet")
-        self.shell.cwd = saved
         self.last_output = out
         if status != 0:
             fail(where, f"the C++ block's program ended with status {status}")
