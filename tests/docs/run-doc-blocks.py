@@ -310,7 +310,7 @@ def main():
     keep = "--keep" in args
     args = [a for a in args if a != "--keep"]
     if any(a.startswith("-") for a in args):
-        print(__doc__.split("\n\n")[-2], file=sys.stderr)
+        print(next(l for l in __doc__.split("\n") if l.startswith("Usage:")), file=sys.stderr)
         return 2
     tree = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True,
                           stdout=subprocess.PIPE, cwd=os.path.dirname(os.path.abspath(__file__))
