@@ -439,17 +439,46 @@ u64 osiemCyfr(u32 n) {
            dwieCyfry(dol % 100u) << 48;
 }
 
+// The 17 digits in three words, the characters in the order of memory: the
+// first 8, the next 8, and the last.
+struct SiedemnascieCyfr {
+    u64 w[3];
+};
+
+// The characters of t from the n-th on, 0 < n < 17, and zeros after them.
+SiedemnascieCyfr odZnaku(const SiedemnascieCyfr& t, std::size_t n) {
+    SiedemnascieCyfr r = t;
+    if (n >= 2 * kSlowo) {
+        r = {{t.w[2], 0, 0}};
+    } else if (n >= kSlowo) {
+        r = {{t.w[1], t.w[2], 0}};
+    }
+    const std::size_t bity = 8 * (n % kSlowo);
+    if (bity != 0) {
+        r.w[0] = (r.w[0] >> bity) | (r.w[1] << (64 - bity));
+        r.w[1] = (r.w[1] >> bity) | (r.w[2] << (64 - bity));
+        r.w[2] >>= bity;
+    }
+    return r;
+}
+
+void zapiszSlowa(char* p, const SiedemnascieCyfr& t, std::size_t ile) {
+    for (std::size_t i = 0; i < ile; ++i) {
+        zapiszSlowo(p + kSlowo * i, t.w[i]);
+    }
+}
+
 // The 17 digits and the exponent in %.17g's notation, trailing zeros
-// dropped. The digits are put together once, then copied in fixed-size
-// pieces, from a buffer long enough for a piece from any digit on.
+// dropped. The digits stay in registers, as in zapiszOgolneCyfry, shifted
+// there to where each piece of the text wants them.
 char* zapiszDokladneCyfry(char* p, Cyfry c) {
     constexpr u32 kStoMilionow = 100000000;
-    constexpr std::size_t kKawalek = 16;  // digits after the first
-    char cyfry[2 * kKawalek] = {};
     const u64 gora = c.cyfry / kStoMilionow;  // in [10^8, 10^9)
-    cyfry[0] = static_cast<char>('0' + gora / kStoMilionow);
-    zapiszSlowo(cyfry + 1, osiemCyfr(static_cast<u32>(gora % kStoMilionow)));
-    zapiszSlowo(cyfry + 1 + kSlowo, osiemCyfr(static_cast<u32>(c.cyfry % kStoMilionow)));
+    const u64 pierwsza = '0' + gora / kStoMilionow;
+    const u64 srodek = osiemCyfr(static_cast<u32>(gora % kStoMilionow));
+    const u64 koniec = osiemCyfr(static_cast<u32>(c.cyfry % kStoMilionow));
+    const SiedemnascieCyfr cyfry{
+        {pierwsza | srodek << 8, srodek >> 56 | koniec << 8, koniec >> 56}};
     const std::size_t znaczace = znaczaceCyfry<kCyfryDokladne>(c.cyfry);
     const int w = c.wykladnik;
     if (w >= kNajmniejszyStalyWykladnik && w < kCyfryDokladne) {
@@ -457,23 +486,24 @@ char* zapiszDokladneCyfry(char* p, Cyfry c) {
             // The integer digits, then the point and the rest over the
             // digits that follow them.
             const std::size_t calosc = static_cast<std::size_t>(w) + 1;
-            std::memcpy(p, cyfry, kCyfryDokladne);
+            zapiszSlowa(p, cyfry, 3);
             if (znaczace <= calosc) {
                 return p + calosc;
             }
             p[calosc] = '.';
-            std::memcpy(p + calosc + 1, cyfry + calosc, kKawalek);  // calosc < 17 here
+            zapiszSlowa(p + calosc + 1, odZnaku(cyfry, calosc), 2);  // 0 < calosc < 17
             return p + znaczace + 1;
         }
         // "0." and the zeros after it, then the digits.
         const std::size_t zera = static_cast<std::size_t>(1 - w);
         std::memcpy(p, "0.000000", kSlowo);
-        std::memcpy(p + zera, cyfry, kCyfryDokladne);
+        zapiszSlowa(p + zera, cyfry, 3);
         return p + zera + znaczace;
     }
-    p[0] = cyfry[0];
+    p[0] = static_cast<char>(pierwsza);
     p[1] = '.';
-    std::memcpy(p + 2, cyfry + 1, kKawalek);
+    zapiszSlowo(p + 2, srodek);
+    zapiszSlowo(p + 2 + kSlowo, koniec);
     p += znaczace > 1 ? znaczace + 1 : 1;
     return zapiszWykladnik(p, w);
 }
