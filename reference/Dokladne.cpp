@@ -198,7 +198,96 @@ bool zgodne(double a, double b, double& wynik) {
 
 double nan() { return std::numeric_limits<double>::quiet_NaN(); }
 
+// Double-word arithmetic (Dekker; Knuth's two-sum), every operation on
+// values whose words and partial products stay normal. With u = 2^-53, the
+// published relative error bounds (Joldes, Muller and Popescu, 2017) are
+// 2u^2 for a double-word plus a double, 3u^2 for a double-word times a
+// double, 3.5u^2 for one divided by a double and 7u^2 for a product of two
+// double-words. The analysis below takes 2^-100 = 64u^2 for each.
+constexpr double kBladDzialania = 0x1p-100;
+
+// a + b = s + e exactly.
+DwaSlowa dwieSumy(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// The same for |a| >= |b|.
+DwaSlowa szybkieDwieSumy(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a = hi + lo, each of at most 26 significant bits (Veltkamp).
+DwaSlowa rozdziel(double a) {
+    constexpr double kVeltkamp = 134217729.0;  // 2^27 + 1
+    const double c = kVeltkamp * a;
+    const double hi = c - (c - a);
+    return {hi, a - hi};
+}
+
+// a * b = p + e exactly (Dekker), without a fused multiply-add.
+DwaSlowa dwaIloczyny(double a, double b) {
+    const double p = a * b;
+    const DwaSlowa x = rozdziel(a);
+    const DwaSlowa y = rozdziel(b);
+    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+DwaSlowa plus(const DwaSlowa& x, double b) {
+    const DwaSlowa s = dwieSumy(x.hi, b);
+    return szybkieDwieSumy(s.hi, x.lo + s.lo);
+}
+
+DwaSlowa razy(const DwaSlowa& x, double b) {
+    const DwaSlowa p = dwaIloczyny(x.hi, b);
+    return szybkieDwieSumy(p.hi, x.lo * b + p.lo);
+}
+
+DwaSlowa przez(const DwaSlowa& x, double b) {
+    const double q = x.hi / b;
+    const DwaSlowa p = dwaIloczyny(q, b);
+    const double reszta = ((x.hi - p.hi) - p.lo) + x.lo;
+    return szybkieDwieSumy(q, reszta / b);
+}
+
+DwaSlowa razy(const DwaSlowa& x, const DwaSlowa& y) {
+    const DwaSlowa p = dwaIloczyny(x.hi, y.hi);
+    return szybkieDwieSumy(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
+// The series of e^y for |y| <= 2^-4 is summed to this degree: the first
+// term left out, y^18 / 18!, is below 2^-72 / 6.4e15 < 2^-124 of e^y.
+constexpr int kStopienPrzyblizonej = 17;
+constexpr double kNajwiekszaZredukowana = 0x1p-4;
+
 }  // namespace
+
+// With |x| = y 2^s, |y| <= 2^-4 (exact: a power of two), e^y by Horner's
+// rule, 1 + y/17 (1 + ...), three operations a degree, each within 2^-100
+// of its result; every partial result lies within 2^-3 of 1, so the 51
+// operations and the series' tail leave e^y within 51.1 * 2^-100 < 2^-94.3
+// of it. Each of the s <= 14 squarings (600 < 2^14 2^-4) doubles the
+// relative error and adds 2^-100: at most 2^14 (2^-94.3 + 2^-100) < 2^-80
+// in all, 2^8 times below kBladPrzyblizonej. For x < 0 the series is that
+// of e^-y: its partial results stay within 2^-3 of 1 just as well.
+DwaSlowa przyblizonaWykladnicza(double x) {
+    int s = 0;
+    double y = x;
+    while (y > kNajwiekszaZredukowana || y < -kNajwiekszaZredukowana) {
+        y = y * 0.5;
+        ++s;
+    }
+    DwaSlowa e{1.0, 0.0};
+    for (int i = kStopienPrzyblizonej; i >= 1; --i) {
+        e = plus(przez(razy(e, y), static_cast<double>(i)), 1.0);
+    }
+    for (; s > 0; --s) {
+        e = razy(e, e);
+    }
+    return e;
+}
 
 double najblizsza(const Calkowita& licznik, const Calkowita& mianownik) {
     return zaokraglij(licznik, mianownik, false);
