@@ -431,12 +431,19 @@ char* zapiszOgolneCyfry(char* p, Cyfry c) {
     return zapiszWykladnik(p, w);
 }
 
-// The eight digits of n < 10^8, in the order of memory.
+// The eight digits of n < 10^8, in the order of memory, worked out in the
+// lanes of one word: n = a 10^4 + b as a and b in its 32-bit halves, each
+// split into two 16-bit lanes by its quotient and remainder by 100, each of
+// those into two bytes by 10. The quotients are products shifted: v / 100
+// is (v * 5243) >> 19 for v < 10^4, w / 10 is (w * 103) >> 10 for w < 100,
+// and the masks keep each lane from its neighbour's bits.
 u64 osiemCyfr(u32 n) {
-    const u32 gora = n / 10000u;
-    const u32 dol = n % 10000u;
-    return dwieCyfry(gora / 100u) | dwieCyfry(gora % 100u) << 16 | dwieCyfry(dol / 100u) << 32 |
-           dwieCyfry(dol % 100u) << 48;
+    const u64 x = (n / 10000u) | u64{n % 10000u} << 32;
+    const u64 setki = (x * 5243u) >> 19 & 0x0000007f0000007fu;
+    const u64 pary = setki | (x - setki * 100u) << 16;
+    const u64 dziesiatki = (pary * 103u) >> 10 & 0x000f000f000f000fu;
+    const u64 cyfry = dziesiatki | (pary - dziesiatki * 10u) << 8;
+    return cyfry + 0x3030303030303030u;
 }
 
 // The 17 digits in three words, the characters in the order of memory: the
