@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
+# The exact commands, this build's against an earlier build's. First
 # taylor-explore needed --tolerance 1e-15 over 1,000,001 points,
 # this build's against an earlier build's (made from an earlier commit, say),
 # timed in interleaved rounds (bench/rounds.sh), one run of each a round.
 # Both must write the same bytes; the target is at most 2 s for this build.
+# Then anatomy at points where the exact sums are large (a tiny point, one
+# far from a binary fraction, the default ones) with 1000 steps against 500,
+# in each build: a cost linear in the steps gives a ratio of 2 at most.
 #   bench/needed-speedup.sh BUILD_DIR EARLIER_TAYLOR_EXPLORE [ROUNDS]
 set -eu
 build=$(cd -- "$1" && pwd) earlier=$(realpath -- "$2") runs=${3:-10}
@@ -27,3 +31,14 @@ awk -v target="$target" "$quantile_functions"'
         sortnum(a, n); sortnum(r, n); t = quantile(a, n, 0.5)
         printf "needed: now / earlier %.3f; now median %.3f s, %s the target of %d s\n", quantile(r, n, 0.5), t, (t <= target ? "meets" : "MISSES"), target
     }' rounds.txt
+
+anatomy=(anatomy --at 1e-300 --at -0.001 --at 0.1 --at -1 --at 1 --max-steps)
+"$explore" "${anatomy[@]}" 1000 >now.txt
+"$earlier" "${anatomy[@]}" 1000 >earlier.txt
+cmp now.txt earlier.txt || { echo "anatomy: the two builds write different bytes" >&2; exit 1; }
+for build_name in now earlier; do
+    program=$explore
+    [ "$build_name" = now ] || program=$earlier
+    echo "anatomy, $build_name:"
+    rounds "$runs" 3 1000-steps "$program ${anatomy[*]} 1000 >a.txt" 500-steps "$program ${anatomy[*]} 500 >a.txt"
+done
