@@ -204,7 +204,6 @@ double nan() { return std::numeric_limits<double>::quiet_NaN(); }
 // 2u^2 for a double-word plus a double, 3u^2 for a double-word times a
 // double, 3.5u^2 for one divided by a double and 7u^2 for a product of two
 // double-words. The analysis below takes 2^-100 = 64u^2 for each.
-constexpr double kBladDzialania = 0x1p-100;
 
 // a + b = s + e exactly.
 DwaSlowa dwieSumy(double a, double b) {
