@@ -5,6 +5,9 @@
 #   bench/formatter-benchmark.sh BUILD_DIR [REPETITIONS]   (a build with the tests on)
 set -eu
 build=$(cd -- "$1" && pwd) repetitions=${2:-10}
+here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=bench/rounds.sh
+. "$here/rounds.sh"
 benchmark=$build/bench/taylor_formatter_benchmark
 [ -x "$benchmark" ] || { echo "${0##*/}: no $benchmark (Google Benchmark missing?)" >&2; exit 1; }
 grep -m1 'model name' /proc/cpuinfo
@@ -14,20 +17,16 @@ trap 'rm -f -- "$times"' EXIT
 "$benchmark" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
     --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /^"BM_/ && $1 !~ /_(mean|median|stddev|cv)"$/ {gsub(/"/, "", $1); print $1, $4}' >"$times"
-awk '
+# The ratio of each repetition's pair, since the repetitions are
+# interleaved: its median, quartiles and range.
+awk "$quantile_functions"'
     {k[$1] = k[$1] + 1; t[$1, k[$1]] = $2 / 1024}
-    function median(name,    n, i, j, v, x) {
-        n = k[name]
-        for (i = 1; i <= n; i++) v[i] = t[name, i]
-        for (i = 2; i <= n; i++) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
-        lo = v[1]; hi = v[n]
-        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-    }
-    function line(label, ours, theirs,    a, alo, ahi, b, blo, bhi) {
-        a = median(ours); alo = lo; ahi = hi
-        b = median(theirs); blo = lo; bhi = hi
-        printf "%s: %.2f ns a number (%.2f to %.2f), to_chars %.2f ns (%.2f to %.2f), ratio %.3f (%.3f to %.3f)\n",
-            label, a, alo, ahi, b, blo, bhi, a / b, alo / bhi, ahi / blo
+    function line(label, ours, theirs,    n, i, a, b, r) {
+        n = k[ours]
+        for (i = 1; i <= n; i++) { a[i] = t[ours, i]; b[i] = t[theirs, i]; r[i] = a[i] / b[i] }
+        sortnum(a, n); sortnum(b, n); sortnum(r, n)
+        printf "%s: %.2f ns a number, to_chars %.2f ns (medians of %d); ratio %.3f (quartiles %.3f to %.3f, range %.3f to %.3f)\n",
+            label, quantile(a, n, 0.5), quantile(b, n, 0.5), n, quantile(r, n, 0.5), quantile(r, n, 0.25), quantile(r, n, 0.75), r[1], r[n]
     }
     END {
         line("%g", "BM_G_Explorer", "BM_G_ToChars")
