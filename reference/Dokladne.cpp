@@ -567,17 +567,28 @@ bool Anatomia::zPrzedzialow(Wiersz& w) {
         }
     }
 
-    const auto podloga = (modulX >> k).convert_to<unsigned long>();
-    unsigned najwiekszy = 1;
-    if (!program || n > 0) {
-        const unsigned Ln = program ? un - 1 : un;
-        najwiekszy = static_cast<unsigned>(std::min<unsigned long>(Ln, podloga));
-        if (program && Ln < podloga && modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
-            najwiekszy = un + 1;
-        }
-    }
+    const unsigned najwiekszy = stopienNajwiekszego();
     return zgodne(najblizsza(wyrazy[najwiekszy].dol, jedenF),
                   najblizsza(wyrazy[najwiekszy].gora, jedenF), w.najwiekszy);
+}
+
+// The exact terms rise while their degree is below |x| and fall after:
+// the largest of the degrees 0 to L is at min(L, floor|x|); the program's
+// correction term of degree n + 1 = L + 2 is larger only where
+// x^2 > n (n + 1).
+unsigned Anatomia::stopienNajwiekszego() const {
+    const bool program = forma == Forma::Programu;
+    if (program && n == 0) {
+        return 1;
+    }
+    const auto un = static_cast<unsigned>(n);
+    const Calkowita modulX = mp::abs(X);
+    const auto podloga = (modulX >> k).convert_to<unsigned long>();
+    const unsigned L = program ? un - 1 : un;
+    if (program && L < podloga && modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
+        return un + 1;
+    }
+    return static_cast<unsigned>(std::min<unsigned long>(L, podloga));
 }
 
 Wiersz Anatomia::nastepny() {
@@ -704,22 +715,8 @@ void Anatomia::dokladnie(Wiersz& w) {
         }
     }
 
-    // The exact terms rise while their degree is below |x| and fall after:
-    // the largest of the degrees 0 to L is at min(L, floor|x|); the
-    // program's correction term of degree n + 1 = L + 2 is larger only
-    // where x^2 > n (n + 1).
-    const Calkowita modulX = mp::abs(X);
-    const auto podloga = (modulX >> k).convert_to<unsigned long>();
-    unsigned najwiekszy = 1;
-    if (!program || n > 0) {
-        const unsigned L = program ? un - 1 : un;
-        najwiekszy = static_cast<unsigned>(std::min<unsigned long>(L, podloga));
-        if (program && L < podloga && modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
-            najwiekszy = un + 1;
-        }
-    }
+    const unsigned najwiekszy = stopienNajwiekszego();
     w.najwiekszy = najblizsza(modul(najwiekszy), silnie[najwiekszy] << (k * najwiekszy));
-
 }
 
 }  // namespace taylor::reference

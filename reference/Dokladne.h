@@ -127,6 +127,7 @@ private:
     // them cannot settle it.
     bool zPrzedzialow(Wiersz& w);
     void dokladnie(Wiersz& w);  // the row from the exact sums
+    unsigned stopienNajwiekszego() const;  // the degree of the largest term
 
     double x;
     Forma forma;
