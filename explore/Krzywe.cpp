@@ -2,7 +2,10 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the sums and errors here must round as the
 // evaluator's own.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "console/StandardStreams.h"
 #include "explore/Analiza.h"
@@ -16,6 +19,11 @@ namespace {
 using tekst::kBladKonsoli;
 using tekst::kProgram;
 
+// The points go through the sums in blocks of this many: the array form
+// sums a block for one step count at a time, and a block's sums for every
+// step count wait for their lines in a cache-sized table.
+constexpr std::size_t kBlok = 256;
+
 }  // namespace
 
 int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std::FILE* wyjscie) {
@@ -25,14 +33,33 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std
         konsola.tekst(" S_").calkowita(k);
     }
     konsola.koniecLinii();
-    double x = punkty.od;
-    for (long long i = 0; i < punkty.ile; ++i) {
-        konsola.dokladnie(x).tekst(" ").dokladnie(std::exp(x));
-        for (const int k : kroki) {
-            konsola.tekst(" ").dokladnie(sumaWFormie(forma, x, k));
+    const detail::Wariant wariant = detail::najlepszyWariant();
+    std::array<double, kBlok> x{};
+    std::vector<std::array<double, kBlok>> sumy(kroki.size());
+    double nastepny = punkty.od;
+    for (long long poczatek = 0; poczatek < punkty.ile; poczatek += static_cast<long long>(kBlok)) {
+        const auto ile = static_cast<std::size_t>(
+            std::min(punkty.ile - poczatek, static_cast<long long>(kBlok)));
+        for (std::size_t i = 0; i < ile; ++i) {
+            x[i] = nastepny;
+            nastepny = nastepny + punkty.co;
         }
-        konsola.koniecLinii();
-        x = x + punkty.co;
+        for (std::size_t k = 0; k < kroki.size(); ++k) {
+            if (forma == Forma::Programu) {
+                detail::sumyTablicy(x.data(), sumy[k].data(), ile, kroki[k], wariant);
+            } else {
+                for (std::size_t i = 0; i < ile; ++i) {
+                    sumy[k][i] = sumaWFormie(forma, x[i], kroki[k]);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < ile; ++i) {
+            konsola.dokladnie(x[i]).tekst(" ", 1).dokladnie(std::exp(x[i]));
+            for (const std::array<double, kBlok>& s : sumy) {
+                konsola.tekst(" ", 1).dokladnie(s[i]);
+            }
+            konsola.koniecLinii();
+        }
     }
     konsola.oproznij();
     return zglosBledy(kProgram, {&konsola.blad()});

@@ -9,13 +9,6 @@
 
 namespace taylor::explore {
 
-namespace {
-
-// Enough significant digits to tell every double from its neighbours.
-constexpr int kCyfryDokladne = 17;
-
-}  // namespace
-
 Wyjscie::Wyjscie(std::FILE* plikWyjscia, std::string opis)
     : plik(plikWyjscia), opisBledu(std::move(opis)) {}
 
@@ -36,11 +29,8 @@ Wyjscie& Wyjscie::tekstPoKawalku(const char* t, std::size_t dlugosc) {
 }
 
 Wyjscie& Wyjscie::dokladnie(double v) {
-    zapewnijMiejsce(kZapas);
-    // The text of printf's %.17g.
-    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiarBufora, v,
-                                                 std::chars_format::general, kCyfryDokladne);
-    uzyte = static_cast<std::size_t>(r.ptr - bufor);
+    zapewnijMiejsce(kMiejsceNaZapisDokladny);
+    uzyte = static_cast<std::size_t>(zapiszDokladnie(bufor + uzyte, v) - bufor);
     return *this;
 }
 
