@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "explore/Polecenia.h"
-#include "reference/Sumy.h"
+#include "evaluator/Sumy.h"
 
 namespace taylor::explore {
 

@@ -49,13 +49,13 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
             }
             konsola.tekst(" ");
             switch (w.zakres) {
-                case reference::Zakres::Normalny:
+                case Zakres::Normalny:
                     liczba(konsola, w.granicaZaokraglenia);
                     break;
-                case reference::Zakres::Niedomiar:
+                case Zakres::Niedomiar:
                     konsola.tekst("underflow");
                     break;
-                case reference::Zakres::Nadmiar:
+                case Zakres::Nadmiar:
                     konsola.tekst("overflow");
                     break;
             }
@@ -71,8 +71,8 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
 int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladKonsoli);
     konsola.tekst("# i t S").koniecLinii();
-    const reference::KolejneSumy sumy(x);
-    for (const reference::Skladnik& s : sumy.skladniki(forma, n)) {
+    const KolejneSumy sumy(x);
+    for (const Skladnik& s : sumy.skladniki(forma, n)) {
         konsola.calkowita(s.stopien).tekst(" ");
         liczba(konsola, s.wyraz);
         konsola.tekst(" ");

@@ -34,7 +34,7 @@ double ulp(double y) {
 }  // namespace
 
 double sumaWFormie(Forma forma, double x, int n) {
-    return forma == Forma::Programu ? detail::suma(x, n) : reference::sumaPodrecznikowa(x, n);
+    return forma == Forma::Programu ? detail::suma(x, n) : sumaPodrecznikowa(x, n);
 }
 
 int przebieg(const Przebieg& p) {

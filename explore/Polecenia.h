@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "reference/Sumy.h"
+#include "evaluator/Sumy.h"
 
 namespace taylor::explore {
 
-using reference::Forma;
+using taylor::Forma;
 
 namespace tekst {
 // The name the commands' failures are reported under, and how a failure of

@@ -27,7 +27,7 @@ constexpr int kOstatniaZmiana = detail::kNajwiekszaSkonczonaSilnia + 1;
 // the exact relative error lies within r (1 +- 3.01 u) +- 1.01 u; the
 // margins below are twice that, for the roundings of their own arithmetic.
 int najmniejszaIlosc(double x, double T, int N, Forma forma) {
-    const reference::KolejneSumy sumy(x);
+    const KolejneSumy sumy(x);
     reference::Wykladnicza wykladnicza(x, reference::skalaDecyzji(x));
     const double E = wykladnicza.najblizsza();
     const bool wDouble =
