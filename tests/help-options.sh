@@ -24,3 +24,17 @@ help_options() {
         tr -s '[:space:],[]|=' '\n' | sed -E 's/^[("]+//; s/[).,;:"]+$//' |
         grep -E -- '^(--[[:alpha:]][[:alnum:]-]*|-[[:alpha:]])$' | sort -u
 }
+
+# describe_commands PROGRAM: the commands of PROGRAM --describe, one a line
+# (its JSON puts each key on a line of its own, a command's name indented
+# by six spaces, an option's by ten).
+describe_commands() {
+    "$1" --describe | sed -nE 's/^      "name": "([^"]*)",?$/\1/p'
+}
+
+# describe_options PROGRAM COMMAND: that command's options, one a line.
+describe_options() {
+    "$1" --describe | awk -v command="$2" '
+        /^      "name": / { gsub(/[",]/, "", $2); current = $2 }
+        current == command && /^          "name": / { gsub(/[",]/, "", $2); print $2 }' | sort -u
+}
