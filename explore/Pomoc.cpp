@@ -90,6 +90,9 @@ std::string nazwyPolecen() {
 
 std::string pomocPolecenia(const Polecenie& p) {
     std::string t = std::string(kProgram) + " " + p.nazwa + " - " + p.cel + "\n\n";
+    if (!p.dostepne) {
+        t += std::string("Not in this build: ") + p.niedostepne + ".\n\n";
+    }
     t += uzycie(p) + "\n" + zLimitami(p.opis) + "\n";
     if (p.pozycyjny != nullptr) {
         t += "Arguments:\n" + wiersz(p.pozycyjny->nazwa, pomocWiersza(*p.pozycyjny)) + "\n";
