@@ -51,8 +51,18 @@ void PrintTo(const Granica& g, std::ostream* os) {
 
 class Granice : public testing::TestWithParam<Granica> {};
 
+// Whether the build has the command (one without the exact reference
+// lacks some).
+bool wBudowie(const char* polecenie) {
+    const taylor::explore::Polecenie* p = taylor::explore::znajdz(polecenie);
+    return p == nullptr || p->dostepne;
+}
+
 TEST_P(Granice, AtTheirExactValues) {
     const Granica& g = GetParam();
+    if (!wBudowie(g.argumenty[0])) {
+        GTEST_SKIP() << g.argumenty[0] << " is not in this build";
+    }
     const Odczyt o = czytaj(g.argumenty);
     if (g.linie > 0) {
         ASSERT_EQ(o.rodzaj, Rodzaj::Uruchom) << opis(o);
@@ -306,7 +316,12 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
     }
     EXPECT_NE(ogolna.tekst.find("taylor-explore COMMAND --help"), std::string::npos);
     for (const auto& p : tabela) {
-        EXPECT_NE(ogolna.tekst.find(std::string("\n  ") + p.polecenie + " "), std::string::npos)
+        // A command the build lacks is named on the line that says so.
+        const std::size_t brak = ogolna.tekst.find("\nNot in this build: ");
+        EXPECT_NE(wBudowie(p.polecenie)
+                      ? ogolna.tekst.find(std::string("\n  ") + p.polecenie + " ")
+                      : ogolna.tekst.find(std::string(" ") + p.polecenie, brak),
+                  std::string::npos)
             << p.polecenie;
         for (const char* slowo : {"--help", "-h"}) {
             const Odczyt o = czytaj({p.polecenie, slowo});
@@ -385,6 +400,9 @@ TEST(Table, RangesComeFromTheConstants) {
         {{"needed", "--tolerance", "1", "--to", "800"}, "outside -" + punkt + " to " + punkt + ";"},
     };
     for (const auto& t : tabela) {
+        if (!wBudowie(t.argumenty[0])) {
+            continue;
+        }
         const Odczyt o = czytaj(t.argumenty);
         EXPECT_NE(o.tekst.find(t.zawiera), std::string::npos) << t.zawiera << "\n" << o.tekst;
     }
