@@ -105,7 +105,7 @@ for command in $described; do
     want=$( (describe_options "$explore" "$command"; printf '%s\n' -h --help) | sort -u)
     got=$(offered "taylor-explore $command -" | tr ' ' '\n' | grep -v '^$' | sort -u)
     [ "$got" == "$want" ] ||
-        { echo "FAIL: $command offers $(echo $got), --describe has $(echo $want)"; failures=$((failures + 1)); }
+        { echo "FAIL: $command offers $(tr "\n" " " <<<"$got"), --describe has $(tr "\n" " " <<<"$want")"; failures=$((failures + 1)); }
 done
 
 [ "$failures" -eq 0 ]

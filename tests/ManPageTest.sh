@@ -77,7 +77,7 @@ page_commands=$(awk '/^[^[:space:]]/ { inside = ($1 == "COMMANDS"); next }
 described=$(describe_commands "$explore" | sort)
 [ -n "$described" ] || problem "taylor-explore --describe lists no commands"
 [ "$page_commands" == "$described" ] ||
-    problem "taylor-explore.1's commands ($(echo $page_commands)) are not --describe's ($(echo $described))"
+    problem "taylor-explore.1's commands ($(tr "\n" " " <<<"$page_commands")) are not --describe's ($(tr "\n" " " <<<"$described"))"
 rows=$(describe_rows "$explore")
 for command in $described; do
     synopsis=$(grep -E "^   $command( |\$)" <<<"$page_text" | sed -E 's/^   //; s/[[:space:]]+$//')
@@ -93,9 +93,9 @@ for command in $described; do
         { if (item != "") print item; item = "" } END { if (item != "") print item }' <<<"$part" |
         tr -s ' ' ' ')
     page_options=$(sed -nE 's/^ ?(--[[:alnum:]-]+).*/\1/p' <<<"$items" | sort)
-    options=$(awk -F '|' -v c="$command" '$1 == c && $3 != "" { print $2 }' <<<"$rows" | sort)
-    [ "$page_options" == "$options" ] ||
-        problem "taylor-explore.1: $command has the options ($(echo $page_options)), --describe ($(echo $options))"
+    table_options=$(awk -F '|' -v c="$command" '$1 == c && $3 != "" { print $2 }' <<<"$rows" | sort)
+    [ "$page_options" == "$table_options" ] ||
+        problem "taylor-explore.1: $command has the options ($(tr "\n" " " <<<"$page_options")), --describe ($(tr "\n" " " <<<"$table_options"))"
     while IFS='|' read -r _ name _ default _; do
         [ -n "$default" ] || continue
         item=$(grep -E -- "^ ?$name " <<<"$items")
