@@ -72,12 +72,6 @@ const std::vector<Polecenie>& polecenia();
 // nullptr for a name that is no command.
 const Polecenie* znajdz(const std::string& nazwa);
 
-// The range in words, "0 to 1000000", "above 0", "A or above", "" if none.
-std::string slowaZakresu(const Wiersz& w, bool wPomocy);
-
-// The help's sentence for a row: its words, the range and the default.
-std::string pomocWiersza(const Wiersz& w);
-
 }  // namespace taylor::explore
 
 #endif  // TAYLOR_EXPLORE_TABELA_H

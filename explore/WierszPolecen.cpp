@@ -48,13 +48,6 @@ Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
 
 }  // namespace
 
-void sprawdzBudzet(const char* polecenie, long long linie) {
-    if (linie > kNajwiecejLinii) {
-        throw BladArgumentu{std::string(polecenie) + " would write " + std::to_string(linie) +
-                            " lines, more than the bound of " + slowo(kNajwiecejLinii)};
-    }
-}
-
 Odczyt przeczytaj(int argc, const char* const* argv) {
     const Polecenie* polecenie = nullptr;
     try {

@@ -25,6 +25,13 @@ bool wZakresie(const Zakres& z, double v);
 // A whole constant as the help writes it.
 std::string slowo(long long v);
 
+// The range in words: in a message "the step counts 0 to 1000000", in the
+// help "0 to 1000000", "above 0", "A or above"; "" where there is none.
+std::string slowaZakresu(const Wiersz& w, bool wPomocy);
+
+// The help's sentence for a row: its words, the range and the default.
+std::string pomocWiersza(const Wiersz& w);
+
 }  // namespace taylor::explore
 
 #endif  // TAYLOR_EXPLORE_ZAKRESY_H

@@ -13,6 +13,7 @@
 #include "explore/Uchwyty.h"
 #include "explore/Widoczny.h"
 #include "explore/WierszPolecen.h"
+#include "explore/Zakresy.h"
 
 namespace {
 
