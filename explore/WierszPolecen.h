@@ -17,7 +17,7 @@ namespace taylor::explore {
 struct Odczyt {
     enum class Rodzaj {
         Uruchom,  // a command, ready to run
-        Tekst,    // the help or the version, for standard output
+        Tekst,    // a help, the version or --describe, for standard output
         Blad,     // a usage error
     };
     Rodzaj rodzaj = Rodzaj::Blad;

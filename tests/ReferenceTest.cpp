@@ -11,9 +11,9 @@
 
 #include "Bits.h"
 #include "evaluator/Series.h"
+#include "evaluator/Sumy.h"
 #include "evaluator/Taylor.h"
 #include "reference/Dokladne.h"
-#include "evaluator/Sumy.h"
 
 namespace {
 
