@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "explore/Polecenia.h"
 #include "evaluator/Sumy.h"
+#include "explore/Polecenia.h"
 
 namespace taylor::explore {
 

@@ -2,11 +2,11 @@
 // terms one by one.
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the sums here must round as the evaluator's.
-#include "explore/Zakonczenie.h"
 #include <cmath>
 
 #include "explore/Analiza.h"
 #include "explore/Wyjscie.h"
+#include "explore/Zakonczenie.h"
 #include "reference/Dokladne.h"
 
 namespace taylor::explore {

@@ -56,8 +56,7 @@ long long calkowita(const Wiersz& w, const std::string& tekst) {
 
 }  // namespace
 
-void odrzuc(const std::string& argument, const std::string& wartosc,
-            const std::string& dlaczego) {
+void odrzuc(const std::string& argument, const std::string& wartosc, const std::string& dlaczego) {
     throw BladArgumentu{argument + ": " + cytat(wartosc) + " " + dlaczego};
 }
 
@@ -147,7 +146,7 @@ void czytaj(const Wiersz& w, const std::string& tekst, Liczba& wynik) {
     if (!wZakresie(w.zakres, wynik.wartosc)) {
         odrzuc(w.nazwa, tekst,
                w.zakres.odOtwarte && !w.zakres.maDo ? "is not " + slowaZakresu(w, false)
-                                                     : "is outside " + slowaZakresu(w, false));
+                                                    : "is outside " + slowaZakresu(w, false));
     }
 }
 

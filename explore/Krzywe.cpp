@@ -4,10 +4,10 @@
 // evaluator's own.
 #include <cmath>
 
-#include "explore/Zakonczenie.h"
 #include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
+#include "explore/Zakonczenie.h"
 
 namespace taylor::explore {
 

@@ -8,7 +8,6 @@
 #include <optional>
 #include <system_error>
 
-#include "explore/Zakonczenie.h"
 #include "evaluator/Series.h"
 #include "evaluator/Slad.h"
 #include "evaluator/Taylor.h"
@@ -17,11 +16,11 @@
 #include "explore/Program.h"
 #include "explore/Widoczny.h"
 #include "explore/Wyjscie.h"
+#include "explore/Zakonczenie.h"
 
 namespace taylor::explore {
 
 namespace {
-
 
 // The distance from |y| to the next double up: the unit in the last place
 // of y, NaN for infinite y.

@@ -1,8 +1,9 @@
 // The helps and usage lines, made from the table.
+#include "explore/Pomoc.h"
+
 #include <vector>
 
 #include "explore/Budzet.h"
-#include "explore/Pomoc.h"
 #include "explore/Program.h"
 #include "explore/Zakresy.h"
 

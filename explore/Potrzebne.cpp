@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "explore/Zakonczenie.h"
 #include "explore/Analiza.h"
 #include "explore/Wyjscie.h"
+#include "explore/Zakonczenie.h"
 #include "reference/Dokladne.h"
 
 namespace taylor::explore {

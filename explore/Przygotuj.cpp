@@ -3,11 +3,10 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: a sweep's points are added up here too, to
 // see that each addition moves, and must round as the sweep's own.
-#include "explore/Przygotuj.h"
-
 #include "explore/Analiza.h"
 #include "explore/Budzet.h"
 #include "explore/Polecenia.h"
+#include "explore/Przygotuj.h"
 #include "explore/Uchwyty.h"
 #include "explore/Widoczny.h"
 #include "explore/Zakresy.h"
@@ -75,8 +74,7 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {linieZbieznosci(punkty.size(), n),
-            [punkty, n, f] { return zbieznosc(punkty, n, f); }};
+    return {linieZbieznosci(punkty.size(), n), [punkty, n, f] { return zbieznosc(punkty, n, f); }};
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
@@ -110,9 +108,15 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
 }
 #else
 // Never called: the table marks these commands as not in this build.
-Zadanie przygotujAnatomie(const Argumenty&) { return {0, [] { return 1; }}; }
-Zadanie przygotujWyrazy(const Argumenty&) { return {0, [] { return 1; }}; }
-Zadanie przygotujPotrzebne(const Argumenty&) { return {0, [] { return 1; }}; }
+Zadanie przygotujAnatomie(const Argumenty&) {
+    return {0, [] { return 1; }};
+}
+Zadanie przygotujWyrazy(const Argumenty&) {
+    return {0, [] { return 1; }};
+}
+Zadanie przygotujPotrzebne(const Argumenty&) {
+    return {0, [] { return 1; }};
+}
 #endif
 
 Zadanie przygotujKrzywe(const Argumenty& argumenty) {

@@ -26,7 +26,7 @@ Zakres krokiDokladnie() {
     return {true, 0.0, false, true, kKrokiDokladnie, kKrokiSlowa, kDokladnieSlowa, nullptr};
 }
 Zakres punktDokladnie(const char* nazwaOd = nullptr) {
-    return {true, -kNajdalszyPunktDokladnie, false, true, kNajdalszyPunktDokladnie, "", "",
+    return {true,   -kNajdalszyPunktDokladnie, false, true, kNajdalszyPunktDokladnie, "", "",
             nazwaOd};
 }
 Zakres powyzejZera() { return {true, 0.0, true, false, 0.0, "", "", nullptr}; }
@@ -39,8 +39,8 @@ Wiersz maksKrokow(const char* opis, Zakres z, const char* domyslna) {
     return {"--max-steps", "N", Rodzaj::Calkowita, z, domyslna, {}, opis, {}, false, false};
 }
 Wiersz forma() {
-    return {"--form", "F", Rodzaj::Wybor, {}, "program", {}, "the sum", {"program", "textbook"},
-            false, false};
+    return {"--form", "F",       Rodzaj::Wybor,           {},    "program",
+            {},       "the sum", {"program", "textbook"}, false, false};
 }
 Wiersz od(Zakres z, const char* opis) {
     return {"--from", "A", Rodzaj::Rzeczywista, z, "-1", {}, opis, {}, false, false};
@@ -49,32 +49,37 @@ Wiersz doPunktu(Zakres z) {
     return {"--to", "B", Rodzaj::Rzeczywista, z, "1", {}, "the last point, {}", {}, false, false};
 }
 Wiersz co() {
-    return {"--by", "H", Rodzaj::Rzeczywista, powyzejZera(), "0.1", {}, "the increment, {}", {},
-            false, false};
+    return {"--by", "H",  Rodzaj::Rzeczywista, powyzejZera(), "0.1", {}, "the increment, {}", {},
+            false,  false};
 }
 Wiersz at(Zakres z, const char* opis) {
-    return {"--at", "X", Rodzaj::Rzeczywista, z, nullptr, {"-1", "-0.5", "0.5", "1"}, opis, {},
-            true, false};
+    return {"--at", "X",  Rodzaj::Rzeczywista, z, nullptr, {"-1", "-0.5", "0.5", "1"}, opis, {},
+            true,   false};
 }
 
-const Wiersz kPunktDowolny = {"X",   "X", Rodzaj::Rzeczywista,
-                              {},    nullptr, {},
-                              "the point, a decimal number (negative too: value -0.5)", {},
-                              false, true};
-const Wiersz kPunktWyrazow = {"X", "X", Rodzaj::Rzeczywista, {}, nullptr, {},
-                              "the point, a decimal number", {}, false, true};
-const Wiersz kPunktCalkowity = {
-    "X",
-    "X",
-    Rodzaj::Calkowita,
-    {true, static_cast<double>(INT_MIN), false, true, static_cast<double>(INT_MAX),
-     "the range of int, ", "", nullptr},
-    nullptr,
-    {},
-    "the point, a whole number from {}",
-    {},
-    false,
-    true};
+const Wiersz kPunktDowolny = {"X",
+                              "X",
+                              Rodzaj::Rzeczywista,
+                              {},
+                              nullptr,
+                              {},
+                              "the point, a decimal number (negative too: value -0.5)",
+                              {},
+                              false,
+                              true};
+const Wiersz kPunktWyrazow = {
+    "X", "X", Rodzaj::Rzeczywista, {}, nullptr, {}, "the point, a decimal number", {}, false, true};
+const Wiersz kPunktCalkowity = {"X",
+                                "X",
+                                Rodzaj::Calkowita,
+                                {true, static_cast<double>(INT_MIN), false, true,
+                                 static_cast<double>(INT_MAX), "the range of int, ", "", nullptr},
+                                nullptr,
+                                {},
+                                "the point, a whole number from {}",
+                                {},
+                                false,
+                                true};
 
 constexpr const char* kLiczbaKrokow = "the number of steps, {}";
 
@@ -85,10 +90,20 @@ const std::vector<Polecenie>& polecenia() {
         {"sweep",
          "taylor's traced sweep, with any steps, points and file",
          nullptr,
-         {krokiWiersz(kLiczbaKrokow, kroki(), "4"), od({}, "the first point"), doPunktu(odA()),
+         {krokiWiersz(kLiczbaKrokow, kroki(), "4"),
+          od({}, "the first point"),
+          doPunktu(odA()),
           co(),
-          {"--output", "FILE", Rodzaj::Plik, {}, "filemoje.txt", {},
-           "the results file, created or emptied", {}, false, false}},
+          {"--output",
+           "FILE",
+           Rodzaj::Plik,
+           {},
+           "filemoje.txt",
+           {},
+           "the results file, created or emptied",
+           {},
+           false,
+           false}},
          "The points are A, A + H, A + H + H, ..., each the previous one plus H in\n"
          "double arithmetic, floor((B - A) / H) + 1 of them, counted exactly on the\n"
          "numbers as written: -3 to 3 by 0.7 is 9 points, the last near 2.6. For each\n"
@@ -163,8 +178,8 @@ const std::vector<Polecenie>& polecenia() {
          "points.\n",
          "  taylor-explore anatomy --at -20 --max-steps 100\n"
          "  taylor-explore anatomy --at 1 --max-steps 100 --form textbook\n",
-         {"x", "n", "S", "exact", "error", "relative", "truncation", "rounding",
-          "truncation_bound", "rounding_bound", "largest"},
+         {"x", "n", "S", "exact", "error", "relative", "truncation", "rounding", "truncation_bound",
+          "rounding_bound", "largest"},
          nullptr,
          kJestReferencja,
          kJestReferencja ? nullptr : kBezReferencji,
@@ -189,10 +204,21 @@ const std::vector<Polecenie>& polecenia() {
         {"needed",
          "the fewest steps that reach a relative error",
          nullptr,
-         {{"--tolerance", "T", Rodzaj::Rzeczywista, powyzejZera(), nullptr, {},
-           "the relative error |e^x-S|/e^x allowed, {}", {}, false, true},
-          od(punktDokladnie(), "the first point, {}"), doPunktu(punktDokladnie("A")), co(),
-          maksKrokow("the most steps tried, {}", krokiDokladnie(), "1000"), forma()},
+         {{"--tolerance",
+           "T",
+           Rodzaj::Rzeczywista,
+           powyzejZera(),
+           nullptr,
+           {},
+           "the relative error |e^x-S|/e^x allowed, {}",
+           {},
+           false,
+           true},
+          od(punktDokladnie(), "the first point, {}"),
+          doPunktu(punktDokladnie("A")),
+          co(),
+          maksKrokow("the most steps tried, {}", krokiDokladnie(), "1000"),
+          forma()},
          "A first line \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
          "exact relative error |e^x-S|/e^x is at most T (the double T reads as), or\n"
          "\"x none\" where no step count up to N reaches it. The points are those of\n"
@@ -208,9 +234,20 @@ const std::vector<Polecenie>& polecenia() {
         {"curves",
          "the sums for several step counts beside exp(x)",
          nullptr,
-         {{"--steps", "N,N,...", Rodzaj::ListaCalkowitych, kroki(), "1,2,4,8", {},
-           "step counts with commas, each {}", {}, false, false},
-          od({}, "the first point"), doPunktu(odA()), co(), forma()},
+         {{"--steps",
+           "N,N,...",
+           Rodzaj::ListaCalkowitych,
+           kroki(),
+           "1,2,4,8",
+           {},
+           "step counts with commas, each {}",
+           {},
+           false,
+           false},
+          od({}, "the first point"),
+          doPunktu(odA()),
+          co(),
+          forma()},
          "A first line \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
          "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"
          "given, with 17 significant digits: a picture of the partial sums. The points\n"

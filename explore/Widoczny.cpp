@@ -36,7 +36,8 @@ std::string widoczny(const std::string& tekst) {
         if (utf8 == 3 && c == 0xE2) {
             const unsigned char b1 = bajt(i + 1);
             const unsigned char b2 = bajt(i + 2);
-            if ((b1 == 0x80 && b2 >= 0xA8 && b2 <= 0xAE) || (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9)) {
+            if ((b1 == 0x80 && b2 >= 0xA8 && b2 <= 0xAE) ||
+                (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9)) {
                 const unsigned kod = 0x2000u | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
                 t += "\\u";
                 for (int przesuniecie = 12; przesuniecie >= 0; przesuniecie -= 4) {

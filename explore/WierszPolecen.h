@@ -21,8 +21,8 @@ struct Odczyt {
         Blad,     // a usage error
     };
     Rodzaj rodzaj = Rodzaj::Blad;
-    // Tekst: the text itself (a help, the version, --describe). Blad: the one line of the message, without
-    // "taylor-explore: " (any control character in it is escaped).
+    // Tekst: the text itself (a help, the version, --describe). Blad: the one line of the message,
+    // without "taylor-explore: " (any control character in it is escaped).
     std::string tekst;
     // Tekst: what it is, for a message when it cannot be written ("the help").
     std::string coTo;

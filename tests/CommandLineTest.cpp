@@ -247,10 +247,14 @@ TEST(Messages, AreOneLineOfPlainText) {
          "31m",
          "\\x9b31m"},  // the same, as one byte
         // The bidi controls and the line separators, as their code points.
-        {"a\xe2\x80\xae" "b", "a\\u202eb"},
+        {"a\xe2\x80\xae"
+         "b",
+         "a\\u202eb"},
         {"\xe2\x80\xaa\xe2\x80\xad", "\\u202a\\u202d"},
         {"\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
-        {"1\xe2\x80\xa8" "2\xe2\x80\xa9", "1\\u20282\\u2029"},
+        {"1\xe2\x80\xa8"
+         "2\xe2\x80\xa9",
+         "1\\u20282\\u2029"},
         {"\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
          "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},  // their neighbours stay
         {"\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80",
@@ -295,8 +299,7 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
         {"anatomy",
          {"Usage: taylor-explore anatomy [--at X]... [--max-steps N] [--form F]", "(default 20)",
           "--form F", "textbook", kKroki}},
-        {"terms",
-         {"Usage: taylor-explore terms X [--steps N] [--form F]", "(default 4)", kKroki}},
+        {"terms", {"Usage: taylor-explore terms X [--steps N] [--form F]", "(default 4)", kKroki}},
         {"needed",
          {"Usage: taylor-explore needed --tolerance T [--from A] [--to B] [--by H]",
           "[--max-steps N] [--form F]", "--tolerance T", "(default 1000)", kKroki}},
@@ -311,17 +314,16 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
     const Odczyt ogolna = czytaj({"--help"});
     ASSERT_EQ(ogolna.rodzaj, Rodzaj::Tekst);
     // The steps and the numbers are told once, there.
-    for (const char* z : {"Steps: with n steps", "so 4 steps print 3 \"Krok\" lines",
-                          "Numbers are decimal"}) {
+    for (const char* z :
+         {"Steps: with n steps", "so 4 steps print 3 \"Krok\" lines", "Numbers are decimal"}) {
         EXPECT_NE(ogolna.tekst.find(z), std::string::npos) << z;
     }
     EXPECT_NE(ogolna.tekst.find("taylor-explore COMMAND --help"), std::string::npos);
     for (const auto& p : tabela) {
         // A command the build lacks is named on the line that says so.
         const std::size_t brak = ogolna.tekst.find("\nNot in this build: ");
-        EXPECT_NE(wBudowie(p.polecenie)
-                      ? ogolna.tekst.find(std::string("\n  ") + p.polecenie + " ")
-                      : ogolna.tekst.find(std::string(" ") + p.polecenie, brak),
+        EXPECT_NE(wBudowie(p.polecenie) ? ogolna.tekst.find(std::string("\n  ") + p.polecenie + " ")
+                                        : ogolna.tekst.find(std::string(" ") + p.polecenie, brak),
                   std::string::npos)
             << p.polecenie;
         for (const char* slowo : {"--help", "-h"}) {
@@ -358,7 +360,8 @@ TEST(Table, EveryRowInTheHelpAndTheDescription) {
         const std::string czesc = opis.tekst.substr(od, doKonca - od);
         for (const taylor::explore::Wiersz& w : p.opcje) {
             const std::string zdanie = taylor::explore::pomocWiersza(w);
-            EXPECT_NE(pomoc.tekst.find(std::string("  ") + w.nazwa + " " + w.wartosc), std::string::npos)
+            EXPECT_NE(pomoc.tekst.find(std::string("  ") + w.nazwa + " " + w.wartosc),
+                      std::string::npos)
                 << p.nazwa << " " << w.nazwa;
             EXPECT_NE(pomoc.tekst.find(zdanie + "\n"), std::string::npos) << zdanie;
             EXPECT_NE(czesc.find("\"help\": \"" + zdanie + "\""), std::string::npos) << zdanie;
@@ -397,7 +400,8 @@ TEST(Table, RangesComeFromTheConstants) {
         {{"curves", "--help"}, "each 0 to " + kroki + " (default 1,2,4,8)"},
         {{"--describe"}, "\"max\": " + kroki + ","},
         {{"value", "1", "--steps", "-1"}, "outside the step counts 0 to " + kroki + ";"},
-        {{"terms", "1", "--steps", "-1"}, "outside the step counts 0 to " + dokladnie + " of the exact"},
+        {{"terms", "1", "--steps", "-1"},
+         "outside the step counts 0 to " + dokladnie + " of the exact"},
         {{"needed", "--tolerance", "1", "--to", "800"}, "outside -" + punkt + " to " + punkt + ";"},
     };
     for (const auto& t : tabela) {
@@ -459,7 +463,8 @@ TEST(Table, HandlesMatchTheirRows) {
         {"value", o::Value::kroki.indeks, "--steps", rodzaj(o::Value::kroki)},
         {"value", o::Value::forma.indeks, "--form", rodzaj(o::Value::forma)},
         {"convergence", o::Convergence::at.indeks, "--at", rodzaj(o::Convergence::at)},
-        {"convergence", o::Convergence::maksKrokow.indeks, "--max-steps", rodzaj(o::Convergence::maksKrokow)},
+        {"convergence", o::Convergence::maksKrokow.indeks, "--max-steps",
+         rodzaj(o::Convergence::maksKrokow)},
         {"convergence", o::Convergence::forma.indeks, "--form", rodzaj(o::Convergence::forma)},
         {"anatomy", o::Anatomy::at.indeks, "--at", rodzaj(o::Anatomy::at)},
         {"anatomy", o::Anatomy::maksKrokow.indeks, "--max-steps", rodzaj(o::Anatomy::maksKrokow)},

@@ -17,8 +17,8 @@
 
 namespace {
 
-using taylor::reference::Calkowita;
 using taylor::Forma;
+using taylor::reference::Calkowita;
 
 Calkowita potegaDwojki(int k) { return Calkowita(1) << k; }
 

@@ -36,8 +36,8 @@ class FromChars : public ::testing::TestWithParam<Czytanie> {};
 TEST_P(FromChars, OwnAndChosenAsLibstdcxx) {
     const Czytanie& c = GetParam();
     using Czytaj = std::from_chars_result (*)(const char*, const char*, double&);
-    for (const Czytaj czytaj : {static_cast<Czytaj>(znaki::wlasne::zeZnakow),
-                                static_cast<Czytaj>(znaki::zeZnakow)}) {
+    for (const Czytaj czytaj :
+         {static_cast<Czytaj>(znaki::wlasne::zeZnakow), static_cast<Czytaj>(znaki::zeZnakow)}) {
         double v = kUntouched;
         const std::from_chars_result r = czytaj(c.tekst, c.tekst + std::strlen(c.tekst), v);
         EXPECT_EQ(r.ec, c.ec);
@@ -87,8 +87,8 @@ TEST(ToChars, GeneralIsPrintfsG) {
         {-0.0, 17, "-0"},
         {-2.2250738585072014e-308, 17, "-2.2250738585072014e-308"},
     };
-    for (const Ogolnie zapisz : {static_cast<Ogolnie>(znaki::wlasne::doZnakow),
-                                 static_cast<Ogolnie>(znaki::doZnakow)}) {
+    for (const Ogolnie zapisz :
+         {static_cast<Ogolnie>(znaki::wlasne::doZnakow), static_cast<Ogolnie>(znaki::doZnakow)}) {
         for (const auto& t : tabela) {
             char b[64];
             EXPECT_EQ(tekst(b, zapisz(b, b + sizeof b, t.v, t.cyfry)), t.tekst);
@@ -105,11 +105,21 @@ TEST(ToChars, ShortestReadsBack) {
         double v;
         const char* tekst;
     } tabela[] = {
-        {0.1, "0.1"},       {-0.5, "-0.5"},   {1e20, "1e+20"},     {123456.0, "123456"},
-        {1e-4, "1e-04"},    {1e-5, "1e-05"},  {0.30000000000000004, "0.30000000000000004"},
-        {kDenormMin, "5e-324"}, {0.0, "0"},   {kInf, "inf"},       {1e16, "1e+16"},
-        {9007199254740992.0, "9007199254740992"}, {123.456, "123.456"},
-        {0.001, "0.001"}, {100000.0, "1e+05"},  // a tie goes to the plain notation
+        {0.1, "0.1"},
+        {-0.5, "-0.5"},
+        {1e20, "1e+20"},
+        {123456.0, "123456"},
+        {1e-4, "1e-04"},
+        {1e-5, "1e-05"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {kDenormMin, "5e-324"},
+        {0.0, "0"},
+        {kInf, "inf"},
+        {1e16, "1e+16"},
+        {9007199254740992.0, "9007199254740992"},
+        {123.456, "123.456"},
+        {0.001, "0.001"},
+        {100000.0, "1e+05"},  // a tie goes to the plain notation
     };
     for (const Najkrocej zapisz : {static_cast<Najkrocej>(znaki::wlasne::doZnakow),
                                    static_cast<Najkrocej>(znaki::doZnakow)}) {
