@@ -7,17 +7,14 @@
 #include <cmath>
 #include <cstddef>
 
-#include "console/StandardStreams.h"
 #include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
+#include "explore/Zakonczenie.h"
 
 namespace taylor::explore {
 
 namespace {
-
-using tekst::kBladKonsoli;
-using tekst::kProgram;
 
 // The points go through the sums in blocks of this many: the array form
 // sums a block for one step count at a time, and a block's sums for every
@@ -27,7 +24,8 @@ constexpr std::size_t kBlok = 256;
 }  // namespace
 
 int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladTabeli);
+    Nieliczby nieliczby;
     konsola.tekst("# x exp");
     for (const int k : kroki) {
         konsola.tekst(" S_").calkowita(k);
@@ -54,15 +52,17 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std
             }
         }
         for (std::size_t i = 0; i < ile; ++i) {
-            konsola.dokladnie(x[i]).tekst(" ", 1).dokladnie(std::exp(x[i]));
+            const double wartoscExp = std::exp(x[i]);
+            konsola.dokladnie(x[i]).tekst(" ", 1).dokladnie(wartoscExp);
             for (const std::array<double, kBlok>& s : sumy) {
+                nieliczby.sprawdz(x[i], s[i], wartoscExp);
                 konsola.tekst(" ", 1).dokladnie(s[i]);
             }
             konsola.koniecLinii();
         }
     }
     konsola.oproznij();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, &nieliczby);
 }
 
 }  // namespace taylor::explore

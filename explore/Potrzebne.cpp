@@ -7,24 +7,22 @@
 #include <limits>
 #include <optional>
 
-#include "console/StandardStreams.h"
 #include "explore/Analiza.h"
 #include "explore/Wyjscie.h"
+#include "explore/Zakonczenie.h"
 #include "reference/Dokladne.h"
 
 namespace taylor::explore {
 
 namespace {
 
-using tekst::kBladKonsoli;
-using tekst::kProgram;
 constexpr double u = 0x1p-53;  // the unit roundoff of double
 // From 171 steps on (170 for the textbook sum) every further term and the
 // correction are 0: the sum no longer changes.
 constexpr int kOstatniaZmiana = detail::kNajwiekszaSkonczonaSilnia + 1;
 
 // The sums of both forms with n = 0, 1, 2, ... steps, one after the other,
-// with the bits of reference::KolejneSumy, each from the one before.
+// with the bits of KolejneSumy, each from the one before.
 class KolejneSumyWFormie {
 public:
     KolejneSumyWFormie(double x, Forma f)
@@ -146,7 +144,7 @@ int najmniejszaIlosc(double x, double T, int N, Forma forma) {
 
 int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
               std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladTabeli);
     konsola.tekst("# x n").koniecLinii();
     double x = punkty.od;
     for (long long k = 0; k < punkty.ile; ++k) {
@@ -161,7 +159,7 @@ int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma for
         x = x + punkty.co;
     }
     konsola.oproznij();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, nullptr);
 }
 
 }  // namespace taylor::explore

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "explore/Dziesietne.h"
+#include "explore/Tabela.h"
+#include "explore/Uchwyty.h"
 #include "explore/Widoczny.h"
 #include "explore/WierszPolecen.h"
+#include "explore/Zakresy.h"
 
 namespace {
 
@@ -49,8 +52,18 @@ void PrintTo(const Granica& g, std::ostream* os) {
 
 class Granice : public testing::TestWithParam<Granica> {};
 
+// Whether the build has the command (one without the exact reference
+// lacks some).
+bool wBudowie(const char* polecenie) {
+    const taylor::explore::Polecenie* p = taylor::explore::znajdz(polecenie);
+    return p == nullptr || p->dostepne;
+}
+
 TEST_P(Granice, AtTheirExactValues) {
     const Granica& g = GetParam();
+    if (!wBudowie(g.argumenty[0])) {
+        GTEST_SKIP() << g.argumenty[0] << " is not in this build";
+    }
     const Odczyt o = czytaj(g.argumenty);
     if (g.linie > 0) {
         ASSERT_EQ(o.rodzaj, Rodzaj::Uruchom) << opis(o);
@@ -135,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
         Granica{{"sweep", "--from", "1e16", "--to", "10000000000000004", "--by", "0.5"},
                 0,
                 "--by: \"0.5\" does not move the point 1e+16"},
+        // Only the last addition fails to move: 2^53 + 1 rounds to 2^53.
+        Granica{{"sweep", "--from", "9007199254740991", "--to", "9007199254740993", "--by", "1"},
+                0,
+                "--by: \"1\" does not move the point 9007199254740992"},
+        Granica{{"sweep", "--from", "9007199254740991", "--to", "9007199254740992", "--by", "1"},
+                2 * 7LL,
+                nullptr},
+        // After "--", "--help" is a value like any other.
+        Granica{{"value", "--", "--help"}, 0, "X: \"--help\" is not a finite decimal number"},
+        Granica{{"sweep", "--", "--help"}, 0, "unexpected argument \"--help\""},
+        Granica{{"value", "--help=1", "0.5"}, 0, "--help takes no value"},
         // The last addition is never made, so it need not move.
         Granica{{"sweep", "--from", "1e16", "--to", "1e16", "--by", "0.5"}, 7, nullptr}));
 
@@ -222,6 +246,17 @@ TEST(Messages, AreOneLineOfPlainText) {
         {"\x9b"
          "31m",
          "\\x9b31m"},  // the same, as one byte
+        // The bidi controls and the line separators, as their code points.
+        {"a\xe2\x80\xae"
+         "b",
+         "a\\u202eb"},
+        {"\xe2\x80\xaa\xe2\x80\xad", "\\u202a\\u202d"},
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
+        {"1\xe2\x80\xa8"
+         "2\xe2\x80\xa9",
+         "1\\u20282\\u2029"},
+        {"\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+         "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},  // their neighbours stay
         {"\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80",
          "\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80"},
         {"\xc3", "\\xc3"},                    // cut short
@@ -241,6 +276,10 @@ TEST(Messages, AreOneLineOfPlainText) {
     }
 }
 
+// The line of a command's help that points to the general one.
+constexpr const char* kKroki =
+    "\nRun \"taylor-explore --help\" for what the steps are and how to write numbers.\n";
+
 // Each help says what the command is for, shows every option with its value
 // and default, the steps where the command has them, and examples.
 TEST(Help, NamesEveryOptionAndShowsExamples) {
@@ -251,32 +290,41 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
         {"sweep",
          {"Usage: taylor-explore sweep [--steps N] [--from A] [--to B] [--by H]", "[--output FILE]",
           "--steps N", "(default 4)", "--from A", "(default -1)", "--to B", "(default 1)", "--by H",
-          "(default 0.1)", "--output FILE", "(default filemoje.txt)",
-          "Steps:", "0 steps\ngive S = x, 1 step 1 + x^2/2"}},
+          "(default 0.1)", "--output FILE", "(default filemoje.txt)", kKroki}},
         {"value",
-         {"Usage: taylor-explore value X [--steps N] [--form F]", "  X  ", "--steps N", "Steps:"}},
+         {"Usage: taylor-explore value X [--steps N] [--form F]", "  X  ", "--steps N", kKroki}},
         {"convergence",
          {"Usage: taylor-explore convergence [--at X]... [--max-steps N] [--form F]", "--at X",
-          "(default -1, -0.5, 0.5 and 1)", "--max-steps N", "(default 20)", "Steps:"}},
+          "(default -1, -0.5, 0.5 and 1)", "--max-steps N", "(default 20)", kKroki}},
         {"anatomy",
          {"Usage: taylor-explore anatomy [--at X]... [--max-steps N] [--form F]", "(default 20)",
-          "--form F", "textbook", "Steps:"}},
-        {"terms",
-         {"Usage: taylor-explore terms X [--steps N] [--form F]", "(default 4)", "Steps:"}},
+          "--form F", "textbook", kKroki}},
+        {"terms", {"Usage: taylor-explore terms X [--steps N] [--form F]", "(default 4)", kKroki}},
         {"needed",
          {"Usage: taylor-explore needed --tolerance T [--from A] [--to B] [--by H]",
-          "[--max-steps N] [--form F]", "--tolerance T", "(default 1000)", "Steps:"}},
+          "[--max-steps N] [--form F]", "--tolerance T", "(default 1000)", kKroki}},
         {"curves",
          {"Usage: taylor-explore curves [--steps N,N,...] [--from A] [--to B] [--by H]",
-          "(default 1,2,4,8)", "--form F", "Steps:"}},
+          "(default 1,2,4,8)", "--form F", kKroki}},
         {"float-trace", {"Usage: taylor-explore float-trace\n", "0.785", "14 steps"}},
-        {"float-sum", {"Usage: taylor-explore float-sum X\n", "14 steps", "-2147483648"}},
+        {"float-sum",
+         {"Usage: taylor-explore float-sum X\n", "14 steps", "-2147483648",
+          "\nRun \"taylor-explore --help\" for how to write numbers.\n"}},
     };
     const Odczyt ogolna = czytaj({"--help"});
     ASSERT_EQ(ogolna.rodzaj, Rodzaj::Tekst);
+    // The steps and the numbers are told once, there.
+    for (const char* z :
+         {"Steps: with n steps", "so 4 steps print 3 \"Krok\" lines", "Numbers are decimal"}) {
+        EXPECT_NE(ogolna.tekst.find(z), std::string::npos) << z;
+    }
     EXPECT_NE(ogolna.tekst.find("taylor-explore COMMAND --help"), std::string::npos);
     for (const auto& p : tabela) {
-        EXPECT_NE(ogolna.tekst.find(std::string("\n  ") + p.polecenie + " "), std::string::npos)
+        // A command the build lacks is named on the line that says so.
+        const std::size_t brak = ogolna.tekst.find("\nNot in this build: ");
+        EXPECT_NE(wBudowie(p.polecenie) ? ogolna.tekst.find(std::string("\n  ") + p.polecenie + " ")
+                                        : ogolna.tekst.find(std::string(" ") + p.polecenie, brak),
+                  std::string::npos)
             << p.polecenie;
         for (const char* slowo : {"--help", "-h"}) {
             const Odczyt o = czytaj({p.polecenie, slowo});
@@ -287,12 +335,160 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
             }
             EXPECT_NE(o.tekst.find("\nExamples:\n  taylor-explore "), std::string::npos);
             EXPECT_EQ(o.tekst.find("REQUIRED"), std::string::npos);
+            EXPECT_EQ(o.tekst.find("Steps:"), std::string::npos);
+            EXPECT_EQ(o.tekst.find("Numbers are decimal"), std::string::npos);
             std::size_t poczatek = 0;
             for (std::size_t koniec; (koniec = o.tekst.find('\n', poczatek)) != std::string::npos;
                  poczatek = koniec + 1) {
                 EXPECT_LE(koniec - poczatek, 79u) << o.tekst.substr(poczatek, koniec - poczatek);
             }
         }
+    }
+}
+
+// Every row of the table is in its command's help and in --describe, with
+// the same sentence, and neither has a row the table lacks.
+TEST(Table, EveryRowInTheHelpAndTheDescription) {
+    const Odczyt opis = czytaj({"--describe"});
+    ASSERT_EQ(opis.rodzaj, Rodzaj::Tekst);
+    for (const taylor::explore::Polecenie& p : taylor::explore::polecenia()) {
+        const Odczyt pomoc = czytaj({p.nazwa, "--help"});
+        ASSERT_EQ(pomoc.rodzaj, Rodzaj::Tekst) << p.nazwa;
+        const std::size_t od = opis.tekst.find(std::string("      \"name\": \"") + p.nazwa + "\"");
+        ASSERT_NE(od, std::string::npos) << p.nazwa;
+        const std::size_t doKonca = opis.tekst.find("\n    }", od);
+        const std::string czesc = opis.tekst.substr(od, doKonca - od);
+        for (const taylor::explore::Wiersz& w : p.opcje) {
+            const std::string zdanie = taylor::explore::pomocWiersza(w);
+            EXPECT_NE(pomoc.tekst.find(std::string("  ") + w.nazwa + " " + w.wartosc),
+                      std::string::npos)
+                << p.nazwa << " " << w.nazwa;
+            EXPECT_NE(pomoc.tekst.find(zdanie + "\n"), std::string::npos) << zdanie;
+            EXPECT_NE(czesc.find("\"help\": \"" + zdanie + "\""), std::string::npos) << zdanie;
+        }
+        // The other way: as many options in each as rows (and --help in the help).
+        std::size_t wPomocy = 0;
+        for (std::size_t k = pomoc.tekst.find("\nOptions:\n"); k != std::string::npos;
+             k = pomoc.tekst.find("\n  -", k + 1)) {
+            ++wPomocy;
+        }
+        EXPECT_EQ(wPomocy, p.opcje.size() + 2) << p.nazwa;  // "Options:" and "-h, --help"
+        std::size_t wOpisie = 0;
+        for (std::size_t k = czesc.find("          \"name\": "); k != std::string::npos;
+             k = czesc.find("          \"name\": ", k + 1)) {
+            ++wOpisie;
+        }
+        EXPECT_EQ(wOpisie, p.opcje.size()) << p.nazwa;
+    }
+}
+
+// The ranges the help and the messages give are the named constants.
+TEST(Table, RangesComeFromTheConstants) {
+    namespace e = taylor::explore;
+    const std::string kroki = std::to_string(e::kNajwiecejKrokow);
+    const std::string dokladnie = std::to_string(e::kNajwiecejKrokowDokladnie);
+    const std::string punkt = e::krotko(e::kNajdalszyPunktDokladnie);
+    const struct {
+        std::vector<const char*> argumenty;
+        std::string zawiera;
+    } tabela[] = {
+        {{"sweep", "--help"}, "the number of steps, 0 to " + kroki + " (default 4)"},
+        {{"sweep", "--help"}, "more than " + std::to_string(e::kNajwiecejPunktow) + " points"},
+        {{"sweep", "--help"}, "more than " + std::to_string(e::kNajwiecejLinii) + " lines"},
+        {{"anatomy", "--help"}, "a point, -" + punkt + " to " + punkt + "; repeat it"},
+        {{"anatomy", "--help"}, "the largest number of steps, 0 to " + dokladnie + " (default 20)"},
+        {{"curves", "--help"}, "each 0 to " + kroki + " (default 1,2,4,8)"},
+        {{"--describe"}, "\"max\": " + kroki + ","},
+        {{"value", "1", "--steps", "-1"}, "outside the step counts 0 to " + kroki + ";"},
+        {{"terms", "1", "--steps", "-1"},
+         "outside the step counts 0 to " + dokladnie + " of the exact"},
+        {{"needed", "--tolerance", "1", "--to", "800"}, "outside -" + punkt + " to " + punkt + ";"},
+    };
+    for (const auto& t : tabela) {
+        if (!wBudowie(t.argumenty[0])) {
+            continue;
+        }
+        const Odczyt o = czytaj(t.argumenty);
+        EXPECT_NE(o.tekst.find(t.zawiera), std::string::npos) << t.zawiera << "\n" << o.tekst;
+    }
+}
+
+// The kind of row that a handle's type is read from.
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, int>) {
+    return taylor::explore::Rodzaj::Calkowita;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, double>) {
+    return taylor::explore::Rodzaj::Rzeczywista;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, taylor::explore::Liczba>) {
+    return taylor::explore::Rodzaj::Rzeczywista;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, taylor::Forma>) {
+    return taylor::explore::Rodzaj::Wybor;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, std::vector<int>>) {
+    return taylor::explore::Rodzaj::ListaCalkowitych;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, std::string>) {
+    return taylor::explore::Rodzaj::Plik;
+}
+
+// Each handle names the row it stands for: its name, and a kind its type
+// reads.
+TEST(Table, HandlesMatchTheirRows) {
+    namespace e = taylor::explore;
+    namespace o = taylor::explore::opcje;
+    const auto wiersz = [](const char* polecenie, std::size_t indeks) -> const e::Wiersz& {
+        const e::Polecenie* p = e::znajdz(polecenie);
+        return indeks == e::kPozycyjny ? *p->pozycyjny : p->opcje.at(indeks);
+    };
+    const struct {
+        const char* polecenie;
+        std::size_t indeks;
+        const char* nazwa;
+        e::Rodzaj rodzaj;
+    } tabela[] = {
+        {"sweep", o::Sweep::kroki.indeks, "--steps", rodzaj(o::Sweep::kroki)},
+        {"sweep", o::Sweep::od.indeks, "--from", rodzaj(o::Sweep::od)},
+        {"sweep", o::Sweep::doPunktu.indeks, "--to", rodzaj(o::Sweep::doPunktu)},
+        {"sweep", o::Sweep::co.indeks, "--by", rodzaj(o::Sweep::co)},
+        {"sweep", o::Sweep::plik.indeks, "--output", rodzaj(o::Sweep::plik)},
+        {"value", o::Value::x.indeks, "X", rodzaj(o::Value::x)},
+        {"value", o::Value::kroki.indeks, "--steps", rodzaj(o::Value::kroki)},
+        {"value", o::Value::forma.indeks, "--form", rodzaj(o::Value::forma)},
+        {"convergence", o::Convergence::at.indeks, "--at", rodzaj(o::Convergence::at)},
+        {"convergence", o::Convergence::maksKrokow.indeks, "--max-steps",
+         rodzaj(o::Convergence::maksKrokow)},
+        {"convergence", o::Convergence::forma.indeks, "--form", rodzaj(o::Convergence::forma)},
+        {"anatomy", o::Anatomy::at.indeks, "--at", rodzaj(o::Anatomy::at)},
+        {"anatomy", o::Anatomy::maksKrokow.indeks, "--max-steps", rodzaj(o::Anatomy::maksKrokow)},
+        {"anatomy", o::Anatomy::forma.indeks, "--form", rodzaj(o::Anatomy::forma)},
+        {"terms", o::Terms::x.indeks, "X", rodzaj(o::Terms::x)},
+        {"terms", o::Terms::kroki.indeks, "--steps", rodzaj(o::Terms::kroki)},
+        {"terms", o::Terms::forma.indeks, "--form", rodzaj(o::Terms::forma)},
+        {"needed", o::Needed::tolerancja.indeks, "--tolerance", rodzaj(o::Needed::tolerancja)},
+        {"needed", o::Needed::od.indeks, "--from", rodzaj(o::Needed::od)},
+        {"needed", o::Needed::doPunktu.indeks, "--to", rodzaj(o::Needed::doPunktu)},
+        {"needed", o::Needed::co.indeks, "--by", rodzaj(o::Needed::co)},
+        {"needed", o::Needed::maksKrokow.indeks, "--max-steps", rodzaj(o::Needed::maksKrokow)},
+        {"needed", o::Needed::forma.indeks, "--form", rodzaj(o::Needed::forma)},
+        {"curves", o::Curves::kroki.indeks, "--steps", rodzaj(o::Curves::kroki)},
+        {"curves", o::Curves::od.indeks, "--from", rodzaj(o::Curves::od)},
+        {"curves", o::Curves::doPunktu.indeks, "--to", rodzaj(o::Curves::doPunktu)},
+        {"curves", o::Curves::co.indeks, "--by", rodzaj(o::Curves::co)},
+        {"curves", o::Curves::forma.indeks, "--form", rodzaj(o::Curves::forma)},
+        {"float-sum", o::FloatSum::x.indeks, "X", rodzaj(o::FloatSum::x)},
+    };
+    for (const auto& t : tabela) {
+        const e::Wiersz& w = wiersz(t.polecenie, t.indeks);
+        EXPECT_STREQ(w.nazwa, t.nazwa) << t.polecenie;
+        EXPECT_EQ(w.rodzaj, t.rodzaj) << t.polecenie << " " << t.nazwa;
     }
 }
 

@@ -5,13 +5,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
+
 #include "Bits.h"
 #include "ScratchDir.h"
+#include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 
 namespace {
@@ -118,5 +124,121 @@ TEST(WartoscTest, NegativeZero) {
     std::fclose(plik);
     EXPECT_EQ(dir.czytaj("value.txt"), "-0 4 1 0\n");
 }
+
+// The lines a writer writes are as many as the count it exports for the
+// bound on a call: one test for each command, with a few calls, the edges
+// of its count (no steps, one point) among them.
+long long linie(const std::string& t) {
+    long long n = 0;
+    for (const char c : t) {
+        n += c == '\n' ? 1 : 0;
+    }
+    return n;
+}
+
+using taylor::Forma;
+namespace e = taylor::explore;
+const std::vector<std::vector<double>> kPunkty = {{1.0}, {-1.0, 0.5, 2.0}};
+const e::Punkty kSweepy[] = {{-1.0, 0.5, 1}, {-1.0, 0.5, 5}};
+
+TEST_F(ExploreTest, ValueWritesTheLinesItCounts) {
+    for (const int n : {0, 1, 5}) {
+        EXPECT_EQ(
+            linie(wypisz([n](std::FILE* f) { return e::wartosc(0.5, n, Forma::Programu, f); })),
+            e::linieWartosci());
+    }
+}
+
+TEST_F(ExploreTest, ConvergenceWritesTheLinesItCounts) {
+    for (const auto& p : kPunkty) {
+        for (const int n : {0, 3}) {
+            EXPECT_EQ(
+                linie(wypisz([&](std::FILE* f) { return e::zbieznosc(p, n, Forma::Programu, f); })),
+                e::linieZbieznosci(p.size(), n));
+        }
+    }
+}
+
+TEST_F(ExploreTest, CurvesWritesTheLinesItCounts) {
+    for (const e::Punkty& p : kSweepy) {
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                      return e::krzywe(p, {1, 4}, Forma::Podrecznikowa, f);
+                  })),
+                  e::linieKrzywych(p));
+    }
+}
+
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+TEST_F(ExploreTest, AnatomyWritesTheLinesItCounts) {
+    for (const auto& p : kPunkty) {
+        EXPECT_EQ(
+            linie(wypisz([&](std::FILE* f) { return e::anatomia(p, 2, Forma::Programu, f); })),
+            e::linieAnatomii(p.size(), 2));
+    }
+}
+
+TEST_F(ExploreTest, TermsWritesTheLinesItCounts) {
+    for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
+        for (const int n : {0, 1, 4}) {
+            EXPECT_EQ(linie(wypisz([&](std::FILE* f) { return e::wyrazy(2.0, n, forma, f); })),
+                      e::linieWyrazow(n))
+                << n;
+        }
+    }
+}
+
+TEST_F(ExploreTest, NeededWritesTheLinesItCounts) {
+    for (const e::Punkty& p : kSweepy) {
+        EXPECT_EQ(linie(wypisz(
+                      [&](std::FILE* f) { return e::potrzebne(p, 1e-6, 30, Forma::Programu, f); })),
+                  e::liniePotrzebnych(p));
+    }
+}
+#endif
+
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+// The commands that write to standard output: it goes to a file while each
+// runs, and back to the terminal after.
+class ExploreStdoutTest : public ExploreTest {
+protected:
+    // The lines that `polecenie` writes to standard output, and to `rekordy`
+    // where given.
+    long long zapisane(const std::function<int()>& polecenie, const std::string& rekordy = "") {
+        const std::string sciezka = (dir / "stdout.txt").string();
+        std::fflush(stdout);
+        const int konsola = dup(1);
+        EXPECT_GE(konsola, 0);
+        EXPECT_NE(std::freopen(sciezka.c_str(), "w", stdout), nullptr);
+        polecenie();
+        std::fflush(stdout);
+        dup2(konsola, 1);
+        close(konsola);
+        return linie(dir.czytaj("stdout.txt")) + (rekordy.empty() ? 0 : linie(dir.czytaj(rekordy)));
+    }
+};
+
+TEST_F(ExploreStdoutTest, SweepWritesTheLinesItCounts) {
+    const std::string rekordy = (dir / "records.txt").string();
+    for (const int n : {0, 1, 2, 7}) {
+        for (const long long ile : {1LL, 3LL}) {
+            const e::Przebieg p{n, {-1.0, 0.5, ile}, rekordy};
+            EXPECT_EQ(zapisane([&p] { return e::przebieg(p); }, "records.txt"),
+                      e::liniePrzebiegu(p))
+                << n << " steps, " << ile << " points";
+        }
+    }
+}
+
+TEST_F(ExploreStdoutTest, FloatTraceWritesTheLinesItCounts) {
+    EXPECT_EQ(zapisane([] { return e::sladPojedynczejPrecyzji(); }), e::linieSladuPojedynczego());
+}
+
+TEST_F(ExploreStdoutTest, FloatSumWritesTheLinesItCounts) {
+    for (const int x : {2, -2147483647 - 1}) {
+        EXPECT_EQ(zapisane([x] { return e::sumaPojedynczejPrecyzji(x); }),
+                  e::linieSumyPojedynczej());
+    }
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The bound on a call's output, checked before anything is written.
+#include "explore/Budzet.h"
+
+#include <string>
+
+#include "explore/Argumenty.h"
+#include "explore/Zakresy.h"
+
+namespace taylor::explore {
+
+void sprawdzBudzet(const char* polecenie, long long linie) {
+    if (linie > kNajwiecejLinii) {
+        throw BladArgumentu{std::string(polecenie) + " would write " + std::to_string(linie) +
+                            " lines, more than the bound of " + slowo(kNajwiecejLinii)};
+    }
+}
+
+}  // namespace taylor::explore

@@ -1,0 +1,37 @@
+// The limits of the explorer's arguments, and the checks and words made of
+// them: every range the help and the messages name comes from here.
+#ifndef TAYLOR_EXPLORE_ZAKRESY_H
+#define TAYLOR_EXPLORE_ZAKRESY_H
+
+#include <climits>
+#include <string>
+
+#include "explore/Tabela.h"
+
+namespace taylor::explore {
+
+// The largest step count of sweep, value, convergence and curves.
+constexpr long long kNajwiecejKrokow = 1000000;
+// The commands that work the error out exactly take at most this many steps.
+constexpr long long kNajwiecejKrokowDokladnie = 1000;
+// Beyond it e^x is 0 or infinite in double, and its exact value no use.
+constexpr double kNajdalszyPunktDokladnie = 745.0;
+// The most points a sweep may have.
+constexpr long long kNajwiecejPunktow = 10000000;
+
+// Whether v lies in the range.
+bool wZakresie(const Zakres& z, double v);
+
+// A whole constant as the help writes it.
+std::string slowo(long long v);
+
+// The range in words: in a message "the step counts 0 to 1000000", in the
+// help "0 to 1000000", "above 0", "A or above"; "" where there is none.
+std::string slowaZakresu(const Wiersz& w, bool wPomocy);
+
+// The help's sentence for a row: its words, the range and the default.
+std::string pomocWiersza(const Wiersz& w);
+
+}  // namespace taylor::explore
+
+#endif  // TAYLOR_EXPLORE_ZAKRESY_H
