@@ -33,6 +33,7 @@ status=$?
 status=$?
 [ "$status" = 1 ] || fail "a sweep beside taylor ended with $status, not 1"
 [ "$(cat third.err)" = "taylor-explore: $in_use" ] || fail "a sweep beside taylor said: $(cat third.err)"
+[ ! -s third.out ] || fail "a sweep beside taylor traced its points all the same"
 
 cmp -s filemoje.txt "$golden" || fail "the second runs changed the first run's records"
 
