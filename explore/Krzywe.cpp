@@ -60,6 +60,10 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std
             }
             konsola.koniecLinii();
         }
+        // Nothing more can arrive once the table has failed.
+        if (!konsola.blad().empty()) {
+            break;
+        }
     }
     konsola.oproznij();
     return zakoncz({&konsola.blad()}, &nieliczby);

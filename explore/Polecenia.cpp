@@ -124,6 +124,10 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma, st
             konsola.dokladnie(x).tekst(" ").calkowita(n).tekst(" ").dokladnie(S).tekst(" ");
             konsola.dokladnie(d).tekst(" ").ogolnieWTabeli(d / jednostka).koniecLinii();
             nieliczby.sprawdz(x, S, wartoscExp, d / jednostka);
+            // Nothing more can arrive once the table has failed.
+            if (!konsola.blad().empty()) {
+                return zakoncz({&konsola.blad()}, &nieliczby);
+            }
         }
     }
     konsola.oproznij();

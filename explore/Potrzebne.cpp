@@ -17,16 +17,15 @@ namespace taylor::explore {
 namespace {
 
 constexpr double u = 0x1p-53;  // the unit roundoff of double
-// From 171 steps on (170 for the textbook sum) every further term and the
-// correction are 0: the sum no longer changes.
-constexpr int kOstatniaZmiana = detail::kNajwiekszaSkonczonaSilnia + 1;
 
 // The sums of both forms with n = 0, 1, 2, ... steps, one after the other,
 // with the bits of KolejneSumy, each from the one before.
 class KolejneSumyWFormie {
 public:
     KolejneSumyWFormie(double x, Forma f)
-        : forma(f), potegi(x - static_cast<double>(detail::a)), nastepnaPotega(potegi.nastepna(1)) {}
+        : forma(f),
+          potegi(x - static_cast<double>(detail::a)),
+          nastepnaPotega(potegi.nastepna(1)) {}
 
     // The sum with n steps, for n = 0, 1, 2, ... in turn.
     double nastepna() {
@@ -58,9 +57,9 @@ private:
     Forma forma;
     detail::KolejnePotegi<double> potegi;
     int n = 0;
-    double nastepnaPotega;   // x^(n + 1), while n + 1 <= kN
-    double poprzednia = 0;   // the partial sum of degree n - 1
-    double biezaca = 1.0;    // the partial sum of degree min(n, kN)
+    double nastepnaPotega;  // x^(n + 1), while n + 1 <= kN
+    double poprzednia = 0;  // the partial sum of degree n - 1
+    double biezaca = 1.0;   // the partial sum of degree min(n, kN)
 };
 
 // Whether the relative error of S (finite) against e^x is at most T (> 0):
@@ -95,7 +94,8 @@ int rozstrzygnijPrzyblizenie(const reference::DwaSlowa& V, double S, double T) {
 // twice that, for the roundings of their own arithmetic.
 int najmniejszaIlosc(double x, double T, int N, Forma forma) {
     KolejneSumyWFormie sumy(x, forma);
-    const bool przyblizona = x >= -reference::kZasiegPrzyblizonej && x <= reference::kZasiegPrzyblizonej;
+    const bool przyblizona =
+        x >= -reference::kZasiegPrzyblizonej && x <= reference::kZasiegPrzyblizonej;
     const reference::DwaSlowa V =
         przyblizona ? reference::przyblizonaWykladnicza(x) : reference::DwaSlowa{0.0, 0.0};
     std::optional<reference::Wykladnicza> wykladnicza;
@@ -119,8 +119,8 @@ int najmniejszaIlosc(double x, double T, int N, Forma forma) {
         if (!wykladnicza) {
             wykladnicza.emplace(x, reference::skalaDecyzji(x));
             E = wykladnicza->najblizsza();
-            wDouble = E >= std::numeric_limits<double>::min() &&
-                      E <= std::numeric_limits<double>::max();
+            wDouble =
+                E >= std::numeric_limits<double>::min() && E <= std::numeric_limits<double>::max();
         }
         if (wDouble && !przyblizona) {
             const double r = std::fabs(E - S) / E;
@@ -156,6 +156,10 @@ int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma for
             konsola.calkowita(n);
         }
         konsola.koniecLinii();
+        // Nothing more can arrive once the table has failed.
+        if (!konsola.blad().empty()) {
+            break;
+        }
         x = x + punkty.co;
     }
     konsola.oproznij();

@@ -56,7 +56,7 @@ Zadanie przygotujPrzebieg(const Argumenty& argumenty) {
     p.iloscKrokow = a[O::kroki];
     p.punkty = punktySweepu(a);
     p.plik = a[O::plik];
-    return {liniePrzebiegu(p), [p] { return przebieg(p); }};
+    return {{liniePrzebiegu(p), kNajdluzszaLiniaPrzebiegu}, [p] { return przebieg(p); }};
 }
 
 Zadanie przygotujWartosc(const Argumenty& argumenty) {
@@ -65,7 +65,7 @@ Zadanie przygotujWartosc(const Argumenty& argumenty) {
     const double x = a[O::x];
     const int n = a[O::kroki];
     const Forma f = a[O::forma];
-    return {linieWartosci(), [x, n, f] { return wartosc(x, n, f); }};
+    return {{linieWartosci(), kNajdluzszaLiniaWartosci}, [x, n, f] { return wartosc(x, n, f); }};
 }
 
 Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
@@ -74,7 +74,8 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {linieZbieznosci(punkty.size(), n), [punkty, n, f] { return zbieznosc(punkty, n, f); }};
+    return {{linieZbieznosci(punkty.size(), n), kNajdluzszaLiniaZbieznosci},
+            [punkty, n, f] { return zbieznosc(punkty, n, f); }};
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
@@ -84,7 +85,9 @@ Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {linieAnatomii(punkty.size(), n), [punkty, n, f] { return anatomia(punkty, n, f); }};
+    return {{linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
+             wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych, "exact rows"},
+            [punkty, n, f] { return anatomia(punkty, n, f); }};
 }
 
 Zadanie przygotujWyrazy(const Argumenty& argumenty) {
@@ -93,7 +96,7 @@ Zadanie przygotujWyrazy(const Argumenty& argumenty) {
     const double x = a[O::x];
     const int n = a[O::kroki];
     const Forma f = a[O::forma];
-    return {linieWyrazow(n), [x, n, f] { return wyrazy(x, n, f); }};
+    return {{linieWyrazow(n), kNajdluzszaLiniaWyrazow}, [x, n, f] { return wyrazy(x, n, f); }};
 }
 
 Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
@@ -103,19 +106,20 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
     const Punkty punkty = punktySweepu(a);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {liniePotrzebnych(punkty),
+    return {{liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych, probyPotrzebnych(punkty, n),
+             kNajwiecejProb, "step counts tried"},
             [punkty, tolerancja, n, f] { return potrzebne(punkty, tolerancja, n, f); }};
 }
 #else
 // Never called: the table marks these commands as not in this build.
 Zadanie przygotujAnatomie(const Argumenty&) {
-    return {0, [] { return 1; }};
+    return {{}, [] { return 1; }};
 }
 Zadanie przygotujWyrazy(const Argumenty&) {
-    return {0, [] { return 1; }};
+    return {{}, [] { return 1; }};
 }
 Zadanie przygotujPotrzebne(const Argumenty&) {
-    return {0, [] { return 1; }};
+    return {{}, [] { return 1; }};
 }
 #endif
 
@@ -125,18 +129,21 @@ Zadanie przygotujKrzywe(const Argumenty& argumenty) {
     const std::vector<int> kroki = a[O::kroki];
     const Punkty punkty = punktySweepu(a);
     const Forma f = a[O::forma];
-    return {linieKrzywych(punkty), [punkty, kroki, f] { return krzywe(punkty, kroki, f); }};
+    return {{linieKrzywych(punkty), najdluzszaLiniaKrzywych(kroki.size())},
+            [punkty, kroki, f] { return krzywe(punkty, kroki, f); }};
 }
 
 Zadanie przygotujSlad(const Argumenty&) {
-    return {linieSladuPojedynczego(), [] { return sladPojedynczejPrecyzji(); }};
+    return {{linieSladuPojedynczego(), kNajdluzszaLiniaSladuPojedynczego},
+            [] { return sladPojedynczejPrecyzji(); }};
 }
 
 Zadanie przygotujSume(const Argumenty& argumenty) {
     using O = opcje::FloatSum;
     const Dla<O> a(argumenty);
     const int x = a[O::x];
-    return {linieSumyPojedynczej(), [x] { return sumaPojedynczejPrecyzji(x); }};
+    return {{linieSumyPojedynczej(), kNajdluzszaLiniaSumyPojedynczej},
+            [x] { return sumaPojedynczejPrecyzji(x); }};
 }
 
 }  // namespace taylor::explore
