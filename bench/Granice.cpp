@@ -46,6 +46,8 @@ constexpr std::size_t kKopiowane = 1024;
 constexpr double kPoczatek = 1.7;
 constexpr double kMnoznik = 1.0 - 0x1p-53;
 constexpr double kDzielnik = 1.0 + 0x1p-52;
+// The divisor of the sweep's correction term, 5!.
+constexpr int kStopienDzielnika = 5;
 constexpr double kSkladnik = 0x1p-80;
 
 // The value stays in a vector register, and the compiler no longer knows
@@ -53,6 +55,12 @@ constexpr double kSkladnik = 0x1p-80;
 template <typename W>
 inline __attribute__((always_inline)) void ukryj(W& w) {
     __asm__("" : "+v"(w));
+}
+
+// The same for a value used nowhere else, which must still be computed.
+template <typename W>
+inline __attribute__((always_inline)) void zachowaj(W& w) {
+    __asm__ volatile("" : "+v"(w));
 }
 
 template <typename W>
@@ -74,24 +82,20 @@ enum class Rodzaj { Mnozenie, Dodawanie, Mieszane, Dzielenie };
 
 // Twelve chains of the operation, each in a variable of its own (an array
 // of them would stay in memory); for Mieszane, half of them multiply and
-// half add. per_point: the time of one operation on one vector.
+// half add. (Divisions are measured on their own below.) per_point: the time of one operation on one vector.
 template <typename W, Rodzaj rodzaj>
 inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state) {
     W mnoznik = wszedzie<W>(kMnoznik);
-    W dzielnik = wszedzie<W>(kDzielnik);
     W skladnik = wszedzie<W>(kSkladnik);
     ukryj(mnoznik);
-    ukryj(dzielnik);
     ukryj(skladnik);
     const auto krok = [&](W& w, bool mnoz) {
         if constexpr (rodzaj == Rodzaj::Mnozenie) {
             w = w * mnoznik;
         } else if constexpr (rodzaj == Rodzaj::Dodawanie) {
             w = w + skladnik;
-        } else if constexpr (rodzaj == Rodzaj::Mieszane) {
-            w = mnoz ? w * mnoznik : w + skladnik;
         } else {
-            w = w / dzielnik;
+            w = mnoz ? w * mnoznik : w + skladnik;
         }
         ukryj(w);
     };
@@ -107,6 +111,25 @@ inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state
     W suma = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7)) + ((a8 + a9) + (a10 + a11));
     benchmark::DoNotOptimize(suma);
     naOperacje(state, kLancuchy * kPowtorzenia);
+}
+
+// A vector of the points divided by a factorial, as the correction term
+// divides, every quotient independent of the others.
+template <typename W>
+inline __attribute__((always_inline)) void dzielenie(benchmark::State& state) {
+    const taylor::bench::Tablice& t = taylor::bench::tablice(kKopiowane);
+    constexpr std::size_t kPasy = sizeof(W) / sizeof(double);
+    W dzielnik = wszedzie<W>(detail::kSilnie.silnia[kStopienDzielnika]);
+    ukryj(dzielnik);
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < kKopiowane; k += kPasy) {
+            W w;
+            std::memcpy(&w, t.punkty + k, sizeof w);
+            w = w / dzielnik;
+            zachowaj(w);
+        }
+    }
+    naOperacje(state, static_cast<int>(kKopiowane / kPasy));
 }
 
 // A vector loaded and stored, over arrays within the first-level cache.
@@ -161,12 +184,16 @@ void przepustowosc128(benchmark::State& state) {
     przepustowosc<W128, rodzaj>(state);
 }
 void kopia128(benchmark::State& state) { kopia<W128>(state); }
+void dzielenie128(benchmark::State& state) { dzielenie<W128>(state); }
 
 template <Rodzaj rodzaj>
 __attribute__((target("avx2"))) void przepustowosc256(benchmark::State& state) {
     przepustowosc<W256, rodzaj>(state);
 }
 __attribute__((target("avx2"))) void kopia256(benchmark::State& state) { kopia<W256>(state); }
+__attribute__((target("avx2"))) void dzielenie256(benchmark::State& state) {
+    dzielenie<W256>(state);
+}
 
 template <Rodzaj rodzaj>
 __attribute__((target("avx512f"))) void przepustowosc512(benchmark::State& state) {
@@ -174,6 +201,9 @@ __attribute__((target("avx512f"))) void przepustowosc512(benchmark::State& state
 }
 __attribute__((target("avx512f"))) void kopia512(benchmark::State& state) {
     kopia<W512>(state);
+}
+__attribute__((target("avx512f"))) void dzielenie512(benchmark::State& state) {
+    dzielenie<W512>(state);
 }
 
 using Pomiar = void (*)(benchmark::State&);
@@ -207,13 +237,13 @@ void zarejestruj(const char* bity, detail::Wariant wariant, Pomiar mnozenie, Pom
 const bool kGraniceZarejestrowane = [] {
     zarejestruj("128", detail::Wariant::Podstawowy, przepustowosc128<Rodzaj::Mnozenie>,
                 przepustowosc128<Rodzaj::Dodawanie>, przepustowosc128<Rodzaj::Mieszane>,
-                przepustowosc128<Rodzaj::Dzielenie>, kopia128);
+                dzielenie128, kopia128);
     zarejestruj("256", detail::Wariant::Avx2, przepustowosc256<Rodzaj::Mnozenie>,
                 przepustowosc256<Rodzaj::Dodawanie>, przepustowosc256<Rodzaj::Mieszane>,
-                przepustowosc256<Rodzaj::Dzielenie>, kopia256);
+                dzielenie256, kopia256);
     zarejestruj("512", detail::Wariant::Avx512, przepustowosc512<Rodzaj::Mnozenie>,
                 przepustowosc512<Rodzaj::Dodawanie>, przepustowosc512<Rodzaj::Mieszane>,
-                przepustowosc512<Rodzaj::Dzielenie>, kopia512);
+                dzielenie512, kopia512);
     benchmark::RegisterBenchmark("BM_Opoznienie/mul", opoznienie<Rodzaj::Mnozenie>);
     benchmark::RegisterBenchmark("BM_Opoznienie/add", opoznienie<Rodzaj::Dodawanie>);
     benchmark::RegisterBenchmark("BM_Opoznienie/div", opoznienie<Rodzaj::Dzielenie>);
