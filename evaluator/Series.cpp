@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
@@ -93,15 +94,22 @@ TAYLOR_ALWAYS_INLINE void bloki(const double* x, double* wynik, std::size_t ile,
 // Blocks of the fixed step count N, and of any step count, once for each
 // variant. Every step count has functions of its own, which keeps each one
 // small for the compiler.
+// Without AVX, vectors of two for the short sums, as wide as the registers;
+// from some 20 steps on, where a block's chains of additions outlast the
+// processor's window on the code, vectors of four, each operation on two
+// registers, so that two chains advance together (measured at 20 and 32).
+constexpr int kNajwiekszaKrotkaIlosc = 20;
+
 template <int N>
 void blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
-    bloki<Wektor4, kObokStale>(x, wynik, ile, StalaIlosc<N>());
+    using W = std::conditional_t<(N <= kNajwiekszaKrotkaIlosc), Wektor2, Wektor4>;
+    bloki<W, kObokStale>(x, wynik, ile, StalaIlosc<N>());
 }
 
 // Without AVX a vector of four takes two registers, too few for the
-// general loop's: it runs on points side by side instead.
+// general loop's: it runs on vectors of two, as wide as the registers.
 void blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int n) {
-    bloki<double, kObok>(x, wynik, ile, DowolnaIlosc{n});
+    bloki<Wektor2, kObok>(x, wynik, ile, DowolnaIlosc{n});
 }
 
 #if defined(TAYLOR_X86_WARIANTY)
