@@ -19,8 +19,14 @@
 #include <cstring>
 #include <string>
 
+#include "Granice.h"
 #include "Tablice.h"
 #include "evaluator/Series.h"
+
+double taylor::bench::pustePolaczenie(double x, int n) {
+    static_cast<void>(n);
+    return 0.0 + x;
+}
 
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Granice.h"
 #include "Operacje.h"
 #include "Tablice.h"
 #include "evaluator/Series.h"
@@ -134,6 +135,17 @@ void BM_Optymalizacja(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Optymalizacja)->ArgsProduct({kIlosciKrokow});
+
+// A call that does no more than the one-point form's with no steps, one
+// addition: what any function called a point at a time costs here.
+void BM_Opoznienie_call(benchmark::State& state) {
+    mierz(state, kWPamieciPodrecznej, [&](const double* x, double* wynik, std::size_t ile) {
+        for (std::size_t k = 0; k < ile; ++k) {
+            wynik[k] = taylor::bench::pustePolaczenie(x[k], 0);
+        }
+    });
+}
+BENCHMARK(BM_Opoznienie_call)->Name("BM_Opoznienie/call");
 
 // The array form as the class offers it: the fastest variant there is.
 void BM_OptymalizacjaTablicy(benchmark::State& state) {

@@ -54,7 +54,7 @@ awk -F, -v cpu="$cpu" "$quantile_functions"'
         if (!(anchor in med)) return sprintf("%-19s", "-")
         return sprintf("%5.2f (%.2f-%.2f)", med[name] / med[anchor], lo[name] / hi[anchor], hi[name] / lo[anchor])
     }
-    # The limits of the work of n steps into lim[key] for each of q = med, lo, hi.
+    # The limits of the work of n steps into lim[key, q] for each of q = med, lo, hi.
     function g(kind, bits, q,    b) {
         b = "BM_Granica/" kind "/" bits
         return q == "med" ? med[b] : q == "lo" ? lo[b] : hi[b]
@@ -82,7 +82,8 @@ awk -F, -v cpu="$cpu" "$quantile_functions"'
             lm = q == "med" ? med["BM_Opoznienie/mul"] : q == "lo" ? lo["BM_Opoznienie/mul"] : hi["BM_Opoznienie/mul"]
             la = q == "med" ? med["BM_Opoznienie/add"] : q == "lo" ? lo["BM_Opoznienie/add"] : hi["BM_Opoznienie/add"]
             ld = q == "med" ? med["BM_Opoznienie/div"] : q == "lo" ? lo["BM_Opoznienie/div"] : hi["BM_Opoznienie/div"]
-            v = 0
+            # A call a point costs what a call costs at the least.
+            v = q == "med" ? med["BM_Opoznienie/call"] : q == "lo" ? lo["BM_Opoznienie/call"] : hi["BM_Opoznienie/call"]
             for (k = 1; k <= paths[n]; k++) {
                 split(path[n, k], s, ",")
                 c = s[1] * lm + s[2] * la + s[3] * ld
@@ -158,11 +159,12 @@ awk -F, -v cpu="$cpu" "$quantile_functions"'
             printf "\n"
         }
         if ("BM_Opoznienie/mul" in med)
-            printf "latency on one double: mul %.2f, add %.2f, div %.2f cycles\n",
+            printf "latency on one double: mul %.2f, add %.2f, div %.2f cycles; a call a point in a loop, 0 + x: %.2f cycles\n",
                 med["BM_Opoznienie/mul"] * 1e9 * clock, med["BM_Opoznienie/add"] * 1e9 * clock,
-                med["BM_Opoznienie/div"] * 1e9 * clock
+                med["BM_Opoznienie/div"] * 1e9 * clock, med["BM_Opoznienie/call"] * 1e9 * clock
         printf "\nx limit: the array forms over the throughput of their operations in their width,\n"
-        printf "the one-point form over the latency of its longest chain of operations\n\n"
+        printf "the one-point form over the latency of its longest chain of operations, or over\n"
+        printf "a call that only adds where that is longer\n\n"
         printf "%-36s %-28s %-19s %-19s %-19s %-19s\n", "benchmark", "median a point (quartiles)", "x limit", "x exp", "x exp4", "x exp8"
         small = 1024
         for (k = 1; k <= names; k++) {

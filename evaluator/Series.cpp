@@ -226,30 +226,16 @@ const FunkcjeWariantu& funkcje(Wariant wariant) {
     return kPodstawowy;
 }
 
-template <int N>
-double sumaDla(double x) {
-    return sumaStala<N>(x);
-}
-
-template <int... N>
-constexpr std::array<double (*)(double), sizeof...(N)> tablicaSum(
-    std::integer_sequence<int, N...>) {
-    return {&sumaDla<N>...};
-}
-
-constexpr auto kSumyStale = tablicaSum(StaleIlosci());
-
 }  // namespace
 
-double suma(double x, int n) {
-    if (n >= 0 && n <= kNajwiekszaStalaIlosc) {
-        return kSumyStale[static_cast<std::size_t>(n)](x);
-    }
+double sumaDowolna(double x, int n) {
     const double punkt[1] = {x};
     double S[1];
     sumyDowolne(punkt, n, S);
     return S[0];
 }
+
+double suma(double x, int n) { return sumaPunktu(x, n); }
 
 bool dostepny(Wariant wariant) {
     switch (wariant) {

@@ -27,8 +27,16 @@
 
 #if defined(__GNUC__) || defined(__clang__)
 #define TAYLOR_ALWAYS_INLINE inline __attribute__((always_inline))
+#define TAYLOR_NOINLINE __attribute__((noinline))
+#define TAYLOR_ZWYKLE(warunek) __builtin_expect(static_cast<long>(warunek), 1)
+#elif defined(_MSC_VER)
+#define TAYLOR_ALWAYS_INLINE inline
+#define TAYLOR_NOINLINE __declspec(noinline)
+#define TAYLOR_ZWYKLE(warunek) (warunek)
 #else
 #define TAYLOR_ALWAYS_INLINE inline
+#define TAYLOR_NOINLINE
+#define TAYLOR_ZWYKLE(warunek) (warunek)
 #endif
 
 namespace taylor::detail {
@@ -259,7 +267,54 @@ TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
     }
 }
 
-// sumaSzeregu(x, n) without a trace, by the fastest code for n.
+// sumaStala<N>(x) in a function of its own: inlined into one function
+// with the other step counts, the longer sums ran some 10 % slower
+// (measured at 11 and 20 steps). A caller that knows N calls sumaStala<N>
+// itself, inlined.
+template <int N>
+TAYLOR_NOINLINE double sumaStalaOsobno(double x) {
+    return sumaStala<N>(x);
+}
+
+// sumaStala<n>(x) for Od <= n <= Do, by comparisons that halve the range
+// each time and a direct call: where a table of functions would take an
+// indirect one.
+template <int Od, int Do>
+TAYLOR_ALWAYS_INLINE double sumaZakresu(double x, int n) {
+    if constexpr (Od == Do) {
+        return sumaStalaOsobno<Od>(x);
+    } else {
+        constexpr int srodek = Od + (Do - Od) / 2;
+        if (n <= srodek) {
+            return sumaZakresu<Od, srodek>(x, n);
+        }
+        return sumaZakresu<srodek + 1, Do>(x, n);
+    }
+}
+
+// sumaSzeregu(x, n) without a trace by the general loop, for any n; a
+// function of its own, so that the code of the fixed step counts, inlined
+// into its callers, sets up no room for the loop's powers.
+double sumaDowolna(double x, int n);
+
+// sumaSzeregu(x, n) without a trace, by the fastest code for n: where the
+// caller's n is a constant, the compiler keeps only that step count's call.
+// No steps, a single addition, is asked for first, and laid out straight
+// after the test: a few more comparisons or a taken jump would take longer
+// than its arithmetic. (The unsigned comparison is
+// 1 <= n <= kNajwiekszaStalaIlosc at once.)
+TAYLOR_ALWAYS_INLINE double sumaPunktu(double x, int n) {
+    if (TAYLOR_ZWYKLE(n == 0)) {
+        return sumaStala<0>(x);
+    }
+    if (static_cast<unsigned int>(n) - 1u < static_cast<unsigned int>(kNajwiekszaStalaIlosc)) {
+        return sumaZakresu<1, kNajwiekszaStalaIlosc>(x, n);
+    }
+    return sumaDowolna(x, n);
+}
+
+// sumaPunktu(x, n), as one call to a function of the evaluator's, for code
+// built apart from it.
 double suma(double x, int n);
 
 // The array form, processor variants apart: the same sums point by point.

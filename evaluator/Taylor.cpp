@@ -143,7 +143,7 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
 }
 
 double Taylor::Optymalizacja(double x, int iloscKrokow) const {
-    return detail::suma(x, iloscKrokow);
+    return detail::sumaPunktu(x, iloscKrokow);
 }
 
 void Taylor::Optymalizacja(const double* x, double* wynik, std::size_t ile, int iloscKrokow) const {
