@@ -340,6 +340,36 @@ constexpr const char* nazwa(Wariant wariant) {
     return "";
 }
 
+// The code that ran: its variant, told by the code itself, and the lanes of
+// its vectors.
+struct Wykonanie {
+    Wariant wariant;
+    std::size_t pasy;
+};
+
+// What the processor answers about itself, as far as the variants go:
+// CPUID leaf 1's ECX, whether it has leaf 7 and that leaf's EBX, and XCR0,
+// which says which registers the operating system saves on a switch (read
+// only where leaf 1 says OSXSAVE; 0 otherwise).
+struct RejestryProcesora {
+    unsigned int ecx1 = 0;
+    bool lisc7 = false;
+    unsigned int ebx7 = 0;
+    unsigned int xcr0 = 0;
+};
+
+// The instruction sets a variant needs, present and with their registers
+// saved by the operating system.
+struct Procesor {
+    bool avx2 = false;
+    bool avx512 = false;
+};
+
+// What a processor that answers so can run: AVX2 where it has AVX and AVX2
+// and the system saves the SSE and AVX registers; AVX-512 where it also has
+// AVX-512F and the system saves the mask and 512-bit registers too.
+Procesor rozpoznajProcesor(const RejestryProcesora& rejestry);
+
 // Whether this build and this processor can run the variant; the baseline
 // always. The processor is asked on the first call for a variant, not at
 // start-up, so that a program that never uses the array form never pays for
@@ -349,9 +379,16 @@ bool dostepny(Wariant wariant);
 // The fastest variant available.
 Wariant najlepszyWariant();
 
-// wynik[k] = sumaSzeregu(x[k], n) for k < ile, with the variant given; the
-// two arrays may be the same.
-void sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant wariant);
+// For tests: from now on the variants are chosen as on this processor
+// without what `bez` lacks (a field false there is taken as missing here;
+// what this processor lacks stays missing whatever `bez` says). With
+// nullptr, as the processor is again.
+void ograniczProcesor(const Procesor* bez);
+
+// wynik[k] = sumaSzeregu(x[k], n) for k < ile, with the variant given, or
+// where the processor lacks it, the widest narrower one it has; the two
+// arrays may be the same. Returns which code ran.
+Wykonanie sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant wariant);
 
 }  // namespace taylor::detail
 

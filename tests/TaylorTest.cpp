@@ -321,8 +321,14 @@ TEST_P(TaylorFormsTest, SameBits) {
     }
     const std::vector<double> punkty = punktyPorownania();
     std::vector<double> tablica(punkty.size());
-    taylor::detail::sumyTablicy(punkty.data(), tablica.data(), punkty.size(), c.iloscKrokow,
-                                c.wariant);
+    const taylor::detail::Wykonanie wykonanie = taylor::detail::sumyTablicy(
+        punkty.data(), tablica.data(), punkty.size(), c.iloscKrokow, c.wariant);
+    // The variant's own code, not a narrower one's, which would give the
+    // same bits more slowly.
+    EXPECT_EQ(wykonanie.wariant, c.wariant);
+    if (c.wariant != taylor::detail::Wariant::Podstawowy) {
+        EXPECT_EQ(wykonanie.pasy, c.wariant == taylor::detail::Wariant::Avx512 ? 8u : 4u);
+    }
     std::ostringstream slad;
     Taylor taylor(slad, plik());
     for (std::size_t k = 0; k < punkty.size(); ++k) {
