@@ -50,23 +50,19 @@ constexpr std::size_t kKopiowane = 1024;
 // never reach a subnormal or an infinity; not 1 or 0, lest some processor
 // take a shortcut.
 constexpr double kPoczatek = 1.7;
+constexpr double kOdstepLancuchow = 0.01;
 constexpr double kMnoznik = 1.0 - 0x1p-53;
 constexpr double kDzielnik = 1.0 + 0x1p-52;
 // The divisor of the sweep's correction term, 5!.
 constexpr int kStopienDzielnika = 5;
 constexpr double kSkladnik = 0x1p-80;
 
-// The value stays in a vector register, and the compiler no longer knows
-// it: it can neither fold an operation on it nor merge two chains.
-template <typename W>
-inline __attribute__((always_inline)) void ukryj(W& w) {
-    __asm__("" : "+v"(w));
-}
-
-// The same for a value used nowhere else, which must still be computed.
-template <typename W>
-inline __attribute__((always_inline)) void zachowaj(W& w) {
-    __asm__ volatile("" : "+v"(w));
+// d, which the compiler no longer knows: it can fold no operation on it.
+// (Clang takes no vector wider than the build's baseline in an asm
+// operand, so the values are hidden in memory instead.)
+double nieznana(double d) {
+    volatile double v = d;
+    return v;
 }
 
 template <typename W>
@@ -91,10 +87,8 @@ enum class Rodzaj { Mnozenie, Dodawanie, Mieszane, Dzielenie };
 // half add. (Divisions are measured on their own below.) per_point: the time of one operation on one vector.
 template <typename W, Rodzaj rodzaj>
 inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state) {
-    W mnoznik = wszedzie<W>(kMnoznik);
-    W skladnik = wszedzie<W>(kSkladnik);
-    ukryj(mnoznik);
-    ukryj(skladnik);
+    const W mnoznik = wszedzie<W>(nieznana(kMnoznik));
+    const W skladnik = wszedzie<W>(nieznana(kSkladnik));
     const auto krok = [&](W& w, bool mnoz) {
         if constexpr (rodzaj == Rodzaj::Mnozenie) {
             w = w * mnoznik;
@@ -103,10 +97,23 @@ inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state
         } else {
             w = mnoz ? w * mnoznik : w + skladnik;
         }
-        ukryj(w);
     };
-    W a0 = wszedzie<W>(kPoczatek), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0;
-    W a6 = a0, a7 = a0, a8 = a0, a9 = a0, a10 = a0, a11 = a0;
+    // Each chain from a value of its own, lest the compiler compute equal
+    // chains once.
+    int j = 0;
+    const auto poczatek = [&j] { return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++)); };
+    W a0 = poczatek();
+    W a1 = poczatek();
+    W a2 = poczatek();
+    W a3 = poczatek();
+    W a4 = poczatek();
+    W a5 = poczatek();
+    W a6 = poczatek();
+    W a7 = poczatek();
+    W a8 = poczatek();
+    W a9 = poczatek();
+    W a10 = poczatek();
+    W a11 = poczatek();
     for (auto _ : state) {
         for (int r = 0; r < kPowtorzenia; ++r) {
             krok(a0, true), krok(a1, false), krok(a2, true), krok(a3, false);
@@ -120,36 +127,40 @@ inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state
 }
 
 // A vector of the points divided by a factorial, as the correction term
-// divides, every quotient independent of the others.
+// divides, every quotient independent of the others and stored.
 template <typename W>
 inline __attribute__((always_inline)) void dzielenie(benchmark::State& state) {
     const taylor::bench::Tablice& t = taylor::bench::tablice(kKopiowane);
     constexpr std::size_t kPasy = sizeof(W) / sizeof(double);
-    W dzielnik = wszedzie<W>(detail::kSilnie.silnia[kStopienDzielnika]);
-    ukryj(dzielnik);
+    const W dzielnik = wszedzie<W>(nieznana(detail::kSilnie.silnia[kStopienDzielnika]));
     for (auto _ : state) {
         for (std::size_t k = 0; k < kKopiowane; k += kPasy) {
             W w;
             std::memcpy(&w, t.punkty + k, sizeof w);
             w = w / dzielnik;
-            zachowaj(w);
+            std::memcpy(t.wynik + k, &w, sizeof w);
         }
+        benchmark::ClobberMemory();
     }
     naOperacje(state, static_cast<int>(kKopiowane / kPasy));
 }
 
-// A vector loaded and stored, over arrays within the first-level cache.
+// A vector loaded and stored, over arrays within the first-level cache,
+// with one addition between (of 0, which the compiler cannot drop: it
+// would turn -0 into 0), so that the loop stays one of vectors and does
+// not become a call of memcpy; the additions have units to spare.
 template <typename W>
 inline __attribute__((always_inline)) void kopia(benchmark::State& state) {
     taylor::bench::Tablice& t = taylor::bench::tablice(kKopiowane);
     const double* z = t.punkty;
     double* do_ = t.wynik;
     constexpr std::size_t kPasy = sizeof(W) / sizeof(double);
+    const W zero = wszedzie<W>(nieznana(0.0));
     for (auto _ : state) {
         for (std::size_t k = 0; k < kKopiowane; k += kPasy) {
             W w;
             std::memcpy(&w, z + k, sizeof w);
-            ukryj(w);
+            w = w + zero;
             std::memcpy(do_ + k, &w, sizeof w);
         }
         benchmark::ClobberMemory();
@@ -159,13 +170,10 @@ inline __attribute__((always_inline)) void kopia(benchmark::State& state) {
 
 template <Rodzaj rodzaj>
 void opoznienie(benchmark::State& state) {
-    double a = kPoczatek;
-    double mnoznik = kMnoznik;
-    double dzielnik = kDzielnik;
-    double skladnik = kSkladnik;
-    ukryj(mnoznik);
-    ukryj(dzielnik);
-    ukryj(skladnik);
+    double a = nieznana(kPoczatek);
+    const double mnoznik = nieznana(kMnoznik);
+    const double dzielnik = nieznana(kDzielnik);
+    const double skladnik = nieznana(kSkladnik);
     for (auto _ : state) {
         for (int r = 0; r < kPowtorzenia * kLancuchy; ++r) {
             if constexpr (rodzaj == Rodzaj::Mnozenie) {
@@ -175,7 +183,6 @@ void opoznienie(benchmark::State& state) {
             } else {
                 a = a / dzielnik;
             }
-            ukryj(a);
         }
     }
     double wynik = a;

@@ -75,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The points of every case: a few across [-2, 2], one block of every
 // variant and a partial one after it.
 std::vector<double> punkty() {
+    constexpr int kPunkty = 21;
     std::vector<double> x;
-    for (int k = 0; k < 21; ++k) {
+    x.reserve(kPunkty);
+    for (int k = 0; k < kPunkty; ++k) {
         x.push_back(-2.0 + 0.2 * k);
     }
     return x;
