@@ -84,6 +84,7 @@ not-root-without-sudo|run|c++ make cmake=3.25.1 id=1000 apt-get|gtest/gtest.h|no
 missing-without-apt|test|$all_run|$headers_test|none|1|missing: gnuplot, groff.*no apt-get|-
 web-needs-emscripten|web|$all_run node npm chromium apt-get|$headers_run|none|0|installing emscripten|emscripten*
 package-needs-dpkg-dev|package|$all_run file apt-get|$headers_run|none|0|installed dpkg-dev$|dpkg-dev
+bench-needs-hyperfine|bench|$all_test apt-get|$headers_test|none|0|installed hyperfine$|hyperfine
 unknown-argument|bogus|$all_run|$headers_run|none|2|unknown argument \"bogus\"; usage|-
 extra-argument|run junk|$all_run|$headers_run|none|2|^install-needs: usage|-
 no-argument||$all_run|$headers_run|none|2|^install-needs: usage|-

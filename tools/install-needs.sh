@@ -8,6 +8,8 @@
 #                                  GoogleTest's sources
 #   tools/install-needs.sh package run's, and what cpack -G DEB runs
 #                                  (dpkg-shlibdeps and file)
+#   tools/install-needs.sh bench   test's, and hyperfine, which the
+#                                  benchmark scripts under bench/ time with
 # A need is met by the command or header itself, wherever it came from: a
 # gnuplot or cmake of any origin on PATH serves, a header the compiler
 # finds serves. Only the packages for what is missing are installed, as root
@@ -18,7 +20,7 @@
 set -eu
 
 program=install-needs
-usage="usage: tools/install-needs.sh run|test|web|package"
+usage="usage: tools/install-needs.sh run|test|web|package|bench"
 # CMake's oldest release that builds the project.
 cmake_oldest=3.16
 
@@ -29,7 +31,7 @@ fail() {
 
 [ $# -eq 1 ] || fail "$usage" 2
 case $1 in
-run | test | web | package) need=$1 ;;
+run | test | web | package | bench) need=$1 ;;
 *) fail "unknown argument \"$1\"; $usage" 2 ;;
 esac
 
@@ -94,13 +96,14 @@ check() {
     has_cmake || lack "cmake $cmake_oldest or newer" cmake
     header_or boost/multiprecision/cpp_int.hpp libboost-dev
     case $need in
-    test)
+    test | bench)
         header_or gtest/gtest.h libgtest-dev
         header_or benchmark/benchmark.h libbenchmark-dev
         command_or gnuplot gnuplot-nox
         command_or groff groff-base
         [ -f /usr/share/bash-completion/bash_completion ] ||
             lack "bash-completion" bash-completion
+        [ "$need" != bench ] || command_or hyperfine hyperfine
         ;;
     web)
         command_or emcc emscripten
