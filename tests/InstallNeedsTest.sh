@@ -106,6 +106,7 @@ no-compiler-header-in-usr-local-include|run|make cmake=3.25.1 gnuplot apt-get|$h
 no-compiler-no-header|run|make cmake=3.25.1 gnuplot apt-get|$headers_run|none|none|0|missing: a C\+\+ compiler, boost/multiprecision/cpp_int.hpp;|^$|g++ libboost-dev
 web-needs-emscripten|web|$all_run node npm chromium apt-get|$headers_run|-|none|0|installing emscripten|^$|emscripten*
 package-needs-dpkg-dev-and-lintian|package|$all_run file apt-get|$headers_run|-|none|0|installed dpkg-dev lintian$|^$|dpkg-dev lintian
+bench-needs-hyperfine|bench|$all_test apt-get|$headers_test|-|none|0|installed hyperfine$|^$|hyperfine
 unknown-argument|bogus|$all_run|$headers_run|-|none|2|^$|^install-needs: unknown argument \"bogus\"; usage|-
 argument-shown-escaped|ru\x1b[2Jn|$all_run|$headers_run|-|none|2|^$|^install-needs: unknown argument \"ru\\\\x1b\\[2Jn\"; usage|-
 extra-argument|run junk|$all_run|$headers_run|-|none|2|^$|^install-needs: usage|-

@@ -10,6 +10,8 @@
 #   tools/install-needs.sh package run's, and what cpack -G DEB runs
 #                                  (dpkg-shlibdeps and file) and lintian, which
 #                                  checks the package
+#   tools/install-needs.sh bench   test's, and hyperfine, which the
+#                                  benchmark scripts under bench/ time with
 # A need is met by the command or header itself, wherever it came from: a
 # gnuplot or cmake of any origin on PATH serves, a header the compiler
 # finds serves. Only the packages for what is missing are installed, as root
@@ -21,7 +23,7 @@
 set -eu
 
 program=install-needs
-usage="usage: tools/install-needs.sh run|test|web|package"
+usage="usage: tools/install-needs.sh run|test|web|package|bench"
 # CMake's oldest release that builds the project.
 cmake_oldest=3.16
 
@@ -50,7 +52,7 @@ shown() {
 
 [ $# -eq 1 ] || fail "$usage" 2
 case $1 in
-run | test | web | package) need=$1 ;;
+run | test | web | package | bench) need=$1 ;;
 *) fail "unknown argument \"$(shown "$1")\"; $usage" 2 ;;
 esac
 
@@ -116,12 +118,13 @@ check() {
     header_or boost/multiprecision/cpp_int.hpp libboost-dev
     command_or gnuplot gnuplot-nox
     case $need in
-    test)
+    test | bench)
         header_or gtest/gtest.h libgtest-dev
         header_or benchmark/benchmark.h libbenchmark-dev
         command_or groff groff-base
         [ -f /usr/share/bash-completion/bash_completion ] ||
             lack "bash-completion" bash-completion
+        [ "$need" != bench ] || command_or hyperfine hyperfine
         ;;
     web)
         command_or emcc emscripten
