@@ -271,8 +271,8 @@ for form, program in (("program", True), ("textbook", False)):
     write("convergence-power-of-two-%s.stdout" % form, convergence([0.0, -1e-17], 3, program))
     write("terms-minus-zero-%s.stdout" % form, terms(-0.0, 0, program))
     if program:
-        # A trace that fills the console's buffer within the first point.
-        write("sweep-3000-steps.file", sweep_records(3000, -1.0, 1.0, 0.1))
+        # A trace that fills the console's buffer near the 400th of its 1001 points.
+        write("sweep-by-0.002.file", sweep_records(4, -1.0, 1.0, 0.002))
     write("terms-minus-745-%s.stdout" % form, terms(-745.0, 1000, program))
     write("terms-745-%s.stdout" % form, terms(745.0, 1000, program))
     if os.environ.get("ONLY_QUICK"):
