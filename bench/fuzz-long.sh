@@ -18,7 +18,8 @@ cmake -S "$source_dir" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAYLOR_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${harnesses[@]}"
 
-runs=$(cd -- "$build" && pwd)/fuzz-runs
+build=$(cd -- "$build" && pwd)
+runs=$build/fuzz-runs
 rm -rf -- "$runs"
 # A sanitizer's report stops the harness; leaks count as faults.
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
