@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes the expected output of the exact explorer commands in this folder.
+"""Writes the expected output of the exact explorer commands in this folder,
+and the records of one long sweep.
 
 Computed here apart from the program: the sums in Python's IEEE double
 arithmetic one operation at a time (1/i! the quotient of the running
@@ -13,8 +14,8 @@ follow the formulas of the README section "Where the error comes from".
 
     /usr/bin/python3 tests/golden/reference/expected.py   (needs python3-mpmath)
 
-takes about two minutes; with ONLY_QUICK=1 in the environment it writes only
-the terms and curves tables.
+takes about four minutes; with ONLY_QUICK=1 in the environment it writes only
+the quick ones: terms, curves, value, convergence and the sweep's records.
 """
 import functools
 import math
