@@ -297,6 +297,27 @@ TEST_F(TaylorTest, TraceFollowsTheConsoleStreamsFormatting) {
     }
 }
 
+// The trace alone: the same lines as with a results file, no file made
+// where it runs, and no failure of a file it never had.
+TEST_F(TaylorTest, TraceWithoutAResultsFileReportsNoFileFailure) {
+    const std::filesystem::path wczesniej = std::filesystem::current_path();
+    std::filesystem::current_path(dir / "");
+    {
+        Taylor taylor(konsola);
+        EXPECT_EQ(taylor.BladPliku(), "");
+        std::ostringstream expected;
+        Taylor reference(expected, (dir / "reference.txt").string());
+        for (const double x : {-1.0, 0.0, 2.5}) {
+            EXPECT_EQ(taylor.ObliczycWartoscEdoX(x, 4), reference.ObliczycWartoscEdoX(x, 4));
+        }
+        EXPECT_EQ(konsola.str(), expected.str());
+        EXPECT_EQ(taylor.BladPliku(), "");
+        EXPECT_EQ(taylor.BladKonsoli(), "");
+    }
+    std::filesystem::current_path(wczesniej);
+    EXPECT_FALSE(std::filesystem::exists(dir / Taylor::NazwaPliku));
+}
+
 using OptymalizacjaTest = TaylorTest;
 
 TEST_F(OptymalizacjaTest, MinusOneWritesNothing) {
