@@ -1,65 +1,121 @@
 // The page's Web Worker: runs taylor-explore's own main, compiled to wasm,
 // for an argument list, and hands back its standard output, standard error,
-// results file and exit status as the command line would leave them, with
-// the numbers of its tables read for the pictures.
+// results file and exit status as the command line would leave them. The
+// numbers of its tables are read as the program writes them and thinned
+// for the pictures on the way, so that no run keeps more than a few
+// points a pixel column, and the texts leave as Blob chunks.
 "use strict";
 
 /* global TaylorExplore, COMMANDS */
 
-const CHUNK = 1 << 20;
+// The texts go to Blobs in pieces of this size, kept out of the worker.
+const CHUNK = 4 << 20;
 // Text views show this many lines at each end of a longer output.
 const SHOWN = 200;
+const PROGRESS_EVERY_MS = 100;
+// A picture's width when the page names none, in pixels.
+const DEFAULT_WIDTH = 1200;
+// The most numbers one run keeps for its pictures (32 MB of doubles).
+const NUMBER_BUDGET = 1 << 22;
+// The bounds of a Linux command line: one argument with its NUL, and all.
+const MAX_ARGUMENT = 131072;
+const MAX_ARGUMENTS = 2097152;
+const PROGRAM = "taylor-explore";
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
 
 let explorer = null;
 let out = null;
 let err = null;
-let progressOf = null;
+let records = null;
+let resultsPath = null;
 
-// Bytes as a stream writes them, in chunks; `onChunk` hears of each full one.
+// ---- texts -------------------------------------------------------------
+
+// Bytes as a stream writes them: each full chunk becomes a Blob at once, so
+// the text is never held whole. `onWrite` hears of every write, for the
+// numbers in it.
 class Sink {
-  constructor(onChunk) {
-    this.chunks = [];
-    this.cur = new Uint8Array(CHUNK);
+  constructor(onWrite) {
+    this.blobs = [];
+    this.cur = new Uint8Array(1 << 16);
     this.n = 0;
-    this.onChunk = onChunk;
+    this.size = 0;
+    this.lines = 0;
+    this.onWrite = onWrite;
   }
-  put(byte) {
-    this.cur[this.n++] = byte;
-    this.endFullChunk();
-  }
-  // A whole write at a time, as the C library hands its buffer over.
   write(bytes) {
+    this.size += bytes.length;
+    for (let i = bytes.indexOf(10); i >= 0; i = bytes.indexOf(10, i + 1)) this.lines++;
+    if (this.onWrite) this.onWrite(bytes);
     let at = 0;
     while (at < bytes.length) {
-      const n = Math.min(CHUNK - this.n, bytes.length - at);
+      if (this.n === this.cur.length) {
+        // A Blob copies what it is made of, so the buffer is used again.
+        if (this.cur.length < CHUNK) {
+          const bigger = new Uint8Array(Math.min(CHUNK, this.cur.length * 4));
+          bigger.set(this.cur);
+          this.cur = bigger;
+        } else {
+          this.endChunk();
+        }
+      }
+      const n = Math.min(this.cur.length - this.n, bytes.length - at);
       this.cur.set(bytes.subarray(at, at + n), this.n);
       this.n += n;
       at += n;
-      this.endFullChunk();
     }
   }
-  // A chunk that is full goes to the list, and a new one begins.
-  endFullChunk() {
-    if (this.n === CHUNK) {
-      this.chunks.push(this.cur);
-      if (this.onChunk) this.onChunk(this.cur);
-      this.cur = new Uint8Array(CHUNK);
-      this.n = 0;
-    }
+  endChunk() {
+    this.blobs.push(new Blob([this.cur.subarray(0, this.n)]));
+    this.n = 0;
   }
-  bytes() {
-    return this.chunks.concat([this.cur.subarray(0, this.n)]);
+  // The whole text as Blob chunks, and its view.
+  finish() {
+    if (this.n > 0 || this.blobs.length === 0) this.endChunk();
+    this.cur = null;
+    return { chunks: this.blobs, view: view(this.blobs, this.lines, this.size) };
   }
 }
 
-function total(parts) {
-  return parts.reduce((s, p) => s + p.length, 0);
+const bytesOf = (blob) => new Uint8Array(new FileReaderSync().readAsArrayBuffer(blob));
+
+// All of a text, or its first and last SHOWN lines with the count of those
+// between (the lines end in LF), read back from its chunks.
+function view(chunks, lines, size) {
+  if (lines <= 3 * SHOWN) return { text: decoder.decode(bytesOf(new Blob(chunks))), lines, size, omitted: 0 };
+  const head = [];
+  let seen = 0;
+  outer: for (const c of chunks) {
+    const b = bytesOf(c);
+    for (let i = b.indexOf(10); i >= 0; i = b.indexOf(10, i + 1)) {
+      if (++seen === SHOWN) {
+        head.push(b.subarray(0, i + 1));
+        break outer;
+      }
+    }
+    head.push(b);
+  }
+  // After the (SHOWN+1)th newline from the end, the last byte a newline.
+  const tail = [];
+  seen = 0;
+  outer: for (let k = chunks.length - 1; k >= 0; k--) {
+    const b = bytesOf(chunks[k]);
+    for (let i = b.lastIndexOf(10); i >= 0; i = i > 0 ? b.lastIndexOf(10, i - 1) : -1) {
+      if (++seen === SHOWN + 1) {
+        tail.unshift(b.subarray(i + 1));
+        break outer;
+      }
+    }
+    tail.unshift(b);
+  }
+  return { head: decoder.decode(join(head)), tail: decoder.decode(join(tail)), lines, size, omitted: lines - 2 * SHOWN };
 }
 
-// One Uint8Array from parts; for the smaller texts only.
 function join(parts) {
-  const all = new Uint8Array(total(parts));
+  let size = 0;
+  for (const p of parts) size += p.length;
+  const all = new Uint8Array(size);
   let at = 0;
   for (const p of parts) {
     all.set(p, at);
@@ -68,153 +124,388 @@ function join(parts) {
   return all;
 }
 
-// The text view of an output: all of it, or its first and last SHOWN lines
-// with the count of those between (the file's lines end in LF).
-function view(parts) {
-  let lines = 0;
-  for (const p of parts) for (let i = p.indexOf(10); i >= 0; i = p.indexOf(10, i + 1)) lines++;
-  const size = total(parts);
-  if (lines <= 3 * SHOWN) return { text: decoder.decode(join(parts)), lines, size, omitted: 0 };
-  // The first SHOWN lines.
-  let head = "";
-  {
-    let seen = 0;
-    const pieces = [];
-    outer: for (const p of parts) {
-      for (let i = 0; i < p.length; i++) {
-        if (p[i] === 10 && ++seen === SHOWN) {
-          pieces.push(p.subarray(0, i + 1));
-          break outer;
-        }
-      }
-      pieces.push(p);
-    }
-    head = decoder.decode(join(pieces));
+// ---- numbers -----------------------------------------------------------
+
+const POW10 = [];
+for (let k = 0; k <= 22; k++) POW10.push(Number(`1e${k}`));
+
+// The number in bytes[s, e) as Number() reads its text: exact, quickly
+// where the digits fit a double's integers, by Number() otherwise; a word
+// (nan, none) is NaN and inf is infinite.
+function number(bytes, s, e) {
+  let i = s;
+  let negative = false;
+  if (bytes[i] === 45) { negative = true; i++; } else if (bytes[i] === 43) i++;
+  let m = 0;
+  let digits = 0;
+  let scale = 0;
+  let any = false;
+  while (i < e && bytes[i] >= 48 && bytes[i] <= 57) {
+    if (m !== 0 || bytes[i] !== 48) digits++;
+    m = m * 10 + (bytes[i] - 48);
+    i++;
+    any = true;
   }
-  // The last SHOWN lines: after the (SHOWN+1)th newline from the end, the
-  // last byte being a newline itself.
-  let tail = "";
-  {
-    let seen = 0;
-    const pieces = [];
-    outer: for (let k = parts.length - 1; k >= 0; k--) {
-      const p = parts[k];
-      for (let i = p.length - 1; i >= 0; i--) {
-        if (p[i] === 10 && ++seen === SHOWN + 1) {
-          pieces.unshift(p.subarray(i + 1));
-          break outer;
-        }
-      }
-      pieces.unshift(p);
+  if (i < e && bytes[i] === 46) {
+    i++;
+    while (i < e && bytes[i] >= 48 && bytes[i] <= 57) {
+      if (m !== 0 || bytes[i] !== 48) digits++;
+      m = m * 10 + (bytes[i] - 48);
+      scale--;
+      i++;
+      any = true;
     }
-    tail = decoder.decode(join(pieces));
   }
-  return { head, tail, lines, size, omitted: lines - 2 * SHOWN };
+  if (!any) {
+    if (e - i === 3 && bytes[i] === 105 && bytes[i + 1] === 110 && bytes[i + 2] === 102) return negative ? -Infinity : Infinity;
+    return NaN;
+  }
+  if (i < e && (bytes[i] === 101 || bytes[i] === 69)) {
+    i++;
+    let en = false;
+    if (bytes[i] === 45) { en = true; i++; } else if (bytes[i] === 43) i++;
+    let x = 0;
+    const from = i;
+    while (i < e && bytes[i] >= 48 && bytes[i] <= 57) { x = x * 10 + (bytes[i] - 48); i++; }
+    if (i === from) return NaN;
+    scale += en ? -x : x;
+  }
+  if (i !== e) return NaN;
+  let v;
+  if (digits <= 15 && scale >= -22 && scale <= 22) v = scale < 0 ? m / POW10[-scale] : m * POW10[scale];
+  else v = Number(String.fromCharCode.apply(null, bytes.subarray(s, e)));
+  return negative && v === v ? -v : v;
 }
 
-// Each line of the parts, decoded, as a callback; only for the lines that
-// begin with `prefix` when one is given. A line may span parts.
-function eachLine(parts, prefix, f) {
-  const want = prefix ? new TextEncoder().encode(prefix) : null;
-  const text = (bytes) =>
-    // Short lines are ASCII numbers and words, quicker this way than decoded.
-    bytes.length < 256 ? String.fromCharCode.apply(null, bytes) : decoder.decode(bytes);
-  const wanted = (bytes) => {
-    if (!want) return true;
-    if (bytes.length < want.length) return false;
-    for (let j = 0; j < want.length; j++) if (bytes[j] !== want[j]) return false;
-    return true;
-  };
+// The fields of one line, split at blanks, as numbers into `row`; the count.
+function fields(bytes, s, e, row) {
+  let k = 0;
+  let i = s;
+  while (i < e) {
+    while (i < e && (bytes[i] === 32 || bytes[i] === 9 || bytes[i] === 13)) i++;
+    if (i >= e) break;
+    const f = i;
+    while (i < e && bytes[i] !== 32 && bytes[i] !== 9 && bytes[i] !== 13) i++;
+    if (k < row.length) row[k] = number(bytes, f, i);
+    k++;
+  }
+  return k;
+}
+
+// Rows of k numbers, one column the picture's axis, kept whole up to
+// 2 `buckets` rows and then in buckets of equal counts of consecutive rows,
+// a power of two: each bucket keeps its first and last rows and, for every
+// other column, its least and greatest value (both at the bucket's middle)
+// and whether it held a NaN. With between `buckets` and 2 `buckets` buckets,
+// a picture `buckets` pixels wide shows all that a line through every row
+// would. The axis is `axis`, or else the first column that rises
+// throughout the rows kept whole (x, or n at one point).
+class Thinned {
+  constructor(k, buckets, axis) {
+    this.k = k;
+    this.limit = Math.max(8, buckets);
+    this.axis = axis;
+    this.rows = 0;
+    this.raw = [];
+    this.size = 1;
+    this.b = [];
+    this.open = null;
+  }
+  add(row) {
+    this.rows++;
+    if (this.raw) {
+      this.raw.push(Float64Array.from(row));
+      if (this.raw.length > 2 * this.limit) this.toBuckets();
+      return;
+    }
+    const k = this.k;
+    const axis = this.axis;
+    let o = this.open;
+    if (!o) {
+      o = this.open = { n: 0, first: Float64Array.from(row), last: new Float64Array(k),
+        min: Float64Array.from(row), max: Float64Array.from(row), nan: new Uint8Array(k), mid: row[axis] };
+    }
+    if (o.n === this.size >> 1) o.mid = row[axis];
+    for (let c = 0; c < k; c++) {
+      const v = row[c];
+      if (v !== v) o.nan[c] = 1;
+      else {
+        if (!(o.min[c] <= v)) o.min[c] = v;
+        if (!(o.max[c] >= v)) o.max[c] = v;
+      }
+    }
+    o.last.set(row);
+    if (++o.n === this.size) {
+      this.b.push(o);
+      this.open = null;
+      if (this.b.length >= 2 * this.limit) this.halve();
+    }
+  }
+  toBuckets() {
+    const raw = this.raw;
+    if (this.axis === undefined || this.axis === null) this.axis = rising(raw, this.k);
+    this.raw = null;
+    this.size = 2;
+    this.rows -= raw.length;
+    for (const r of raw) this.add(r);
+  }
+  // Pairs of buckets become one, as if each had been twice as large.
+  halve() {
+    const b = [];
+    for (let i = 0; i + 1 < this.b.length; i += 2) {
+      const p = this.b[i];
+      const q = this.b[i + 1];
+      for (let c = 0; c < this.k; c++) {
+        if (!(p.min[c] <= q.min[c])) p.min[c] = q.min[c];
+        if (!(p.max[c] >= q.max[c])) p.max[c] = q.max[c];
+        p.nan[c] |= q.nan[c];
+      }
+      p.mid = q.first[this.axis];
+      p.last = q.last;
+      p.n += q.n;
+      b.push(p);
+    }
+    this.b = b;
+    this.size *= 2;
+  }
+  // The kept rows as columns, in the order of the rows.
+  columns() {
+    const rows = [];
+    const k = this.k;
+    const axis = this.axis;
+    const put = (o) => {
+      rows.push(o.first);
+      if (o.n > 2) {
+        const lo = new Float64Array(k);
+        const hi = new Float64Array(k);
+        let nan = false;
+        for (let c = 0; c < k; c++) {
+          const some = o.min[c] <= o.max[c];
+          lo[c] = some ? o.min[c] : NaN;
+          hi[c] = some ? o.max[c] : NaN;
+          if (o.nan[c]) nan = true;
+        }
+        lo[axis] = hi[axis] = o.mid;
+        rows.push(lo);
+        // A NaN inside the bucket stays a gap (or a marker) in the picture.
+        if (nan) {
+          const gap = Float64Array.from(hi);
+          for (let c = 0; c < k; c++) if (o.nan[c]) gap[c] = NaN;
+          rows.push(gap);
+        }
+        rows.push(hi);
+      }
+      if (o.n > 1) rows.push(o.last);
+    };
+    if (this.raw) rows.push(...this.raw);
+    else {
+      for (const o of this.b) put(o);
+      if (this.open) put(this.open);
+    }
+    const cols = [];
+    for (let c = 0; c < k; c++) {
+      const col = new Float64Array(rows.length);
+      for (let r = 0; r < rows.length; r++) col[r] = rows[r][c];
+      cols.push(col);
+    }
+    return cols;
+  }
+  get thinned() {
+    return !this.raw;
+  }
+}
+
+// The first column that rises from row to row, else the first.
+function rising(rows, k) {
+  for (let c = 0; c < k; c++) {
+    let up = true;
+    for (let r = 1; r < rows.length && up; r++) up = rows[r][c] > rows[r - 1][c];
+    if (up) return c;
+  }
+  return 0;
+}
+
+// The lines of a stream, whole, as (bytes, start, end), though a write may
+// end inside one.
+function lineReader(onLine) {
   let carry = null;
-  for (const p of parts) {
+  return (bytes) => {
     let start = 0;
-    for (;;) {
-      const end = p.indexOf(10, start);
-      if (end < 0) break;
-      let line = p.subarray(start, end);
-      if (carry) {
-        line = join([carry, line]);
-        carry = null;
-      }
-      if (wanted(line)) f(text(line));
+    let end = bytes.indexOf(10);
+    if (carry && end >= 0) {
+      const line = join([carry, bytes.subarray(0, end)]);
+      carry = null;
+      onLine(line, 0, line.length);
       start = end + 1;
+      end = bytes.indexOf(10, start);
     }
-    if (start < p.length) carry = carry ? join([carry, p.subarray(start)]) : p.slice(start);
-  }
-  if (carry && carry.length && wanted(carry)) f(text(carry));
+    while (end >= 0) {
+      onLine(bytes, start, end);
+      start = end + 1;
+      end = bytes.indexOf(10, start);
+    }
+    if (start < bytes.length) carry = carry ? join([carry, bytes.subarray(start)]) : bytes.slice(start);
+  };
 }
 
-// A table with a "#" line naming its columns, blocks parted by blank lines:
-// each block's columns as numbers, NaN where a field is a word.
-function table(parts) {
+// A table with a "#" line naming its columns, blocks parted by blank lines.
+function tableReader(buckets, progress) {
   let columns = null;
+  let row = null;
   const blocks = [];
   let block = null;
-  let blanks = 0;
-  eachLine(parts, null, (line) => {
-    if (line.startsWith("#")) {
-      columns = line.slice(1).trim().split(/\s+/);
+  let blank = false;
+  const read = lineReader((bytes, s, e) => {
+    if (s < e && bytes[s] === 35) {
+      columns = decoder.decode(bytes.subarray(s + 1, e)).trim().split(/\s+/);
+      row = new Float64Array(columns.length);
       return;
     }
-    if (line.trim() === "") {
-      blanks++;
-      return;
-    }
+    let only = true;
+    for (let i = s; i < e; i++) if (bytes[i] !== 32 && bytes[i] !== 13) { only = false; break; }
+    if (only) { blank = true; return; }
     if (!columns) return;
-    if (!block || blanks > 0) {
-      block = columns.map(() => []);
+    if (!block || blank) {
+      block = new Thinned(columns.length, Math.max(8, Math.floor(Math.min(buckets, NUMBER_BUDGET / (8 * columns.length * (blocks.length + 1))))));
       blocks.push(block);
     }
-    blanks = 0;
-    const fields = line.trim().split(/\s+/);
-    columns.forEach((_, i) => block[i].push(i < fields.length ? Number(fields[i]) : NaN));
+    blank = false;
+    row.fill(NaN);
+    fields(bytes, s, e, row);
+    block.add(row);
+    progress.count++;
+    progress.x = row[0];
   });
-  if (!columns) return null;
-  return { columns, blocks: blocks.map((b) => b.map((c) => Float64Array.from(c))) };
+  read.result = () => columns && {
+    columns,
+    blocks: blocks.map((b) => b.columns()),
+    rows: blocks.map((b) => b.rows),
+    thinned: blocks.some((b) => b.thinned),
+  };
+  return read;
 }
 
-// The sweep's numbers: x, S and exp(x) - S from its records, exp(x) as the
-// trace prints it.
-function sweepNumbers(outParts, recordParts) {
-  const x = [];
-  const s = [];
-  const e = [];
-  const ex = [];
-  eachLine(recordParts, null, (line) => {
-    const f = line.split(" ");
-    x.push(Number(f[0]));
-    s.push(Number(f[1]));
-    e.push(Number(f[3]));
-  });
-  const marker = "Wynik klasy math: ";
-  eachLine(outParts, "Wynik: ", (line) => {
-    const at = line.indexOf(marker);
-    ex.push(at < 0 ? NaN : Number(line.slice(at + marker.length)));
-  });
-  return { x: Float64Array.from(x), s: Float64Array.from(s), err: Float64Array.from(e),
-    exp: Float64Array.from(ex.length === x.length ? ex : x.map(() => NaN)) };
+// First-in first-out rows of numbers, for the two streams of the sweep.
+class Queue {
+  constructor(width) {
+    this.width = width;
+    this.a = new Float64Array(width * 1024);
+    this.head = 0;
+    this.tail = 0;
+  }
+  get length() {
+    return (this.tail - this.head) / this.width;
+  }
+  push(values) {
+    if (this.tail + this.width > this.a.length) {
+      const live = this.a.subarray(this.head, this.tail);
+      const a = 2 * live.length > this.a.length ? new Float64Array(this.a.length * 2) : this.a;
+      a.set(live.slice());
+      this.a = a;
+      this.tail -= this.head;
+      this.head = 0;
+    }
+    for (let i = 0; i < this.width; i++) this.a[this.tail++] = values[i];
+  }
+  shift(into) {
+    for (let i = 0; i < this.width; i++) into[i] = this.a[this.head++];
+  }
 }
+
+// The sweep: x, S and exp(x) - S from the results file, exp(x) from the
+// trace's result lines, the n-th of each being one point.
+function sweepReader(buckets, progress) {
+  const points = new Thinned(4, buckets, 0);
+  const fromFile = new Queue(3);
+  const fromTrace = new Queue(1);
+  const row = new Float64Array(4);
+  const rec = new Float64Array(4);
+  const one = new Float64Array(1);
+  const match = () => {
+    while (fromFile.length && fromTrace.length) {
+      fromFile.shift(rec);
+      fromTrace.shift(one);
+      row[0] = rec[0]; row[1] = rec[1]; row[2] = one[0]; row[3] = rec[2];
+      points.add(row);
+    }
+  };
+  const RESULT = encoder.encode("Wynik: ");
+  const MATH = encoder.encode(", Wynik klasy math: ");
+  const trace = lineReader((bytes, s, e) => {
+    if (bytes[s] !== 87) return;
+    for (let j = 0; j < RESULT.length; j++) if (bytes[s + j] !== RESULT[j]) return;
+    let at = -1;
+    for (let i = s + RESULT.length; i < e; i++) {
+      if (bytes[i] === 44) { at = i; break; }
+    }
+    one[0] = at < 0 ? NaN : number(bytes, at + MATH.length, e);
+    fromTrace.push(one);
+    match();
+  });
+  const file = lineReader((bytes, s, e) => {
+    fields(bytes, s, e, rec);
+    const keep = rec[3];
+    rec[2] = keep;
+    fromFile.push(rec);
+    progress.count++;
+    progress.x = rec[0];
+    progress.at = [bytes, s];
+    match();
+  });
+  return {
+    trace,
+    file,
+    result: () => {
+      // A trace not written (its console failed) leaves exp(x) unknown.
+      while (fromFile.length) {
+        fromFile.shift(rec);
+        row[0] = rec[0]; row[1] = rec[1]; row[2] = NaN; row[3] = rec[2];
+        points.add(row);
+      }
+      const [x, s, exp, error] = points.columns();
+      return { x, s, exp, err: error, rows: points.rows, thinned: points.thinned };
+    },
+  };
+}
+
+// ---- the module --------------------------------------------------------
 
 function start() {
   return TaylorExplore({
     noInitialRun: true,
     stdin: () => null,
-    stdout: (b) => out.put(b & 255),
-    stderr: (b) => err.put(b & 255),
+    stdout: (b) => out.write(Uint8Array.of(b & 255)),
+    stderr: (b) => err.write(Uint8Array.of(b & 255)),
     print: () => {},
     printErr: () => {},
   }).then((m) => {
     explorer = m;
-    explorer.FS.mkdir("/run");
+    const FS = explorer.FS;
+    FS.mkdir("/run");
     // Standard output takes each write whole, not byte by byte: a long
     // sweep writes hundreds of megabytes.
-    const stream = explorer.FS.getStream(1);
+    const stream = FS.getStream(1);
     stream.stream_ops = Object.assign({}, stream.stream_ops, {
       write: (s, buffer, offset, length) => {
         out.write(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length));
         return length;
       },
     });
+    // The results file goes the same way, past the in-memory file system:
+    // it can be larger than the worker could hold.
+    const open = FS.open;
+    FS.open = function (path, flags, mode, fdStart, fdEnd) {
+      const s = open.call(FS, path, flags, mode, fdStart, fdEnd);
+      if (records && resultsPath && s.path === resultsPath && FS.isFile(s.node.mode) && s.flags & 3) {
+        s.stream_ops = Object.assign({}, s.stream_ops, {
+          write: (st, buffer, offset, length) => {
+            records.write(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length));
+            return length;
+          },
+        });
+      }
+      return s;
+    };
   });
 }
 
@@ -232,28 +523,83 @@ function clear(FS, dir) {
   }
 }
 
+// The path the file system gives a file opened by `name` in /run.
+function absolute(name) {
+  const parts = [];
+  for (const p of (name.startsWith("/") ? name : `/run/${name}`).split("/")) {
+    if (p === "" || p === ".") continue;
+    if (p === "..") parts.pop();
+    else parts.push(p);
+  }
+  return `/${parts.join("/")}`;
+}
+
+// Why the command line could not hold `args`, or null.
+function refusal(args) {
+  let all = PROGRAM.length + 1;
+  for (const a of args) {
+    if (a.includes("\0")) return `${PROGRAM}: an argument holds a NUL character, which no command line can hold`;
+    const n = encoder.encode(a).length + 1;
+    all += n;
+    if (n > MAX_ARGUMENT || all > MAX_ARGUMENTS) {
+      let size = PROGRAM.length + 1;
+      for (const b of args) size += encoder.encode(b).length + 1;
+      return `${PROGRAM}: the argument list is too long (${size} bytes; a command line holds at most ${MAX_ARGUMENTS}, and one argument at most ${MAX_ARGUMENT})`;
+    }
+  }
+  return null;
+}
+
+// main(argc, argv) with argv on the heap, freed after the run: the
+// toolchain's own callMain leaves its copy on the stack for good.
+function callMain(args) {
+  const m = explorer;
+  const all = [PROGRAM, ...args];
+  const strings = all.map((a) => {
+    const n = m.lengthBytesUTF8(a) + 1;
+    const p = m._malloc(n);
+    m.stringToUTF8(a, p, n);
+    return p;
+  });
+  const argv = m._malloc(4 * (all.length + 1));
+  try {
+    strings.forEach((p, i) => m.setValue(argv + 4 * i, p, "i32"));
+    m.setValue(argv + 4 * all.length, 0, "i32");
+    try {
+      return m._main(all.length, argv);
+    } catch (e) {
+      // exit() ends main by a throw of its status.
+      if (e && e.name === "ExitStatus") return e.status;
+      throw e;
+    }
+  } finally {
+    for (const p of strings) m._free(p);
+    m._free(argv);
+  }
+}
+
 // One run of taylor-explore with `args` in an empty folder of its own.
-function run(args, onChunk) {
-  out = new Sink(onChunk);
+function run(args, onOut, results, onRecords) {
+  out = new Sink(onOut);
   err = new Sink(null);
+  records = results ? new Sink(onRecords) : null;
   const FS = explorer.FS;
   clear(FS, "/run");
   FS.chdir("/run");
+  resultsPath = results ? absolute(results) : null;
   let status;
   try {
-    status = explorer.callMain(args.slice());
+    status = callMain(args);
   } finally {
     explorer._fflush(0);
   }
   return status;
 }
 
-function readFile(name) {
-  try {
-    return [explorer.FS.readFile(name)];
-  } catch (e) {
-    return null;
-  }
+// The whole text of a short output, such as a command's help.
+function shortText(sink) {
+  const { view } = sink.finish();
+  return view.text !== undefined ? view.text : `${view.head}${view.tail}`;
 }
 
 function handle(msg) {
@@ -262,44 +608,84 @@ function handle(msg) {
     const found = {};
     for (const c of COMMANDS) {
       const status = run([c.name, "--help"]);
-      found[c.name] = status === 0 ? decoder.decode(join(out.bytes())) : null;
+      found[c.name] = status === 0 ? shortText(out) : null;
     }
-    postMessage({ type: "ready", commands: found });
+    postMessage({ type: "ready", commands: found, protocol: 2 });
     return;
   }
   if (msg.type !== "run") return;
+  const refused = refusal(msg.args);
+  if (refused) {
+    postMessage({ type: "done", id: msg.id, status: 2, err: `${refused}\n` });
+    return;
+  }
   const command = COMMANDS.find((c) => c.name === msg.args[0]);
-  let last = 0;
-  const onChunk = command && command.progress ? (chunk) => {
+  const buckets = Math.max(8, Math.floor(Number(msg.width) || DEFAULT_WIDTH));
+  const progress = { count: 0, x: null, at: null };
+  const expect = msg.expect || null;
+  const sweep = command && command.charts.includes("sweep") && msg.results;
+  const table = command && command.charts.length && !sweep;
+  const reader = sweep ? sweepReader(buckets, progress) : table ? tableReader(buckets, progress) : null;
+  let last = Date.now();
+  const report = (phase) => {
+    let fraction = null;
+    if (expect && expect.rows > 0) fraction = progress.count / expect.rows;
+    else if (expect && progress.x !== null && expect.to !== expect.from) fraction = (progress.x - expect.from) / (expect.to - expect.from);
+    if (fraction !== null) fraction = Math.min(1, Math.max(0, fraction));
+    let at = null;
+    if (progress.at) {
+      const [bytes, s] = progress.at;
+      let e = s;
+      while (e < bytes.length && bytes[e] !== 32 && bytes[e] !== 10) e++;
+      at = String.fromCharCode.apply(null, bytes.subarray(s, e));
+    }
+    postMessage({ type: "progress", id: msg.id, phase, count: progress.count, bytes: out.size,
+      at, x: progress.x, fraction });
+  };
+  const tick = () => {
     const now = Date.now();
-    if (now - last < 100) return;
+    if (now - last < PROGRESS_EVERY_MS) return;
     last = now;
-    // The last match in the chunk's end tells how far the run has got.
-    const text = decoder.decode(chunk.subarray(Math.max(0, chunk.length - 4096)));
-    let where = null;
-    for (const m of text.matchAll(command.progress)) where = m[1];
-    postMessage({ type: "progress", id: msg.id, bytes: total(out.chunks) , at: where });
-  } : null;
-  const status = run(msg.args, onChunk);
-  const outParts = out.bytes();
-  const errText = decoder.decode(join(err.bytes()));
+    report("run");
+  };
+  const onOut = reader ? (bytes) => { (sweep ? reader.trace : reader)(bytes); tick(); } : () => tick();
+  const onRecords = sweep ? (bytes) => { reader.file(bytes); tick(); } : null;
+  const status = run(msg.args, onOut, msg.results, onRecords);
+  const errText = shortText(err);
   const reply = { type: "done", id: msg.id, status, err: errText };
+  const transfer = [];
   if (status !== 2) {
-    reply.out = view(outParts);
-    reply.outBlob = new Blob(outParts, { type: "text/plain" });
-    if (msg.results) {
-      const recordParts = readFile(msg.results);
-      if (recordParts) {
-        reply.records = view(recordParts);
-        reply.recordsBlob = new Blob(recordParts, { type: "text/plain" });
-        if (command && command.charts.includes("sweep")) {
-          reply.numbers = sweepNumbers(outParts, recordParts);
-        }
+    const o = out.finish();
+    reply.out = o.view;
+    reply.outChunks = o.chunks;
+    reply.outBlob = new Blob(o.chunks, { type: "text/plain" });
+    if (records && recordsWritten()) {
+      const r = records.finish();
+      reply.records = r.view;
+      reply.recordsChunks = r.chunks;
+      reply.recordsBlob = new Blob(r.chunks, { type: "text/plain" });
+    }
+    if (reader) {
+      report("pictures");
+      reply.numbers = reader.result();
+      if (reply.numbers) {
+        const n = reply.numbers;
+        const arrays = n.blocks ? n.blocks.flat() : [n.x, n.s, n.exp, n.err];
+        for (const a of arrays) transfer.push(a.buffer);
       }
     }
-    if (!reply.numbers && command && command.charts.length) reply.numbers = table(outParts);
   }
-  postMessage(reply);
+  postMessage(reply, transfer);
+}
+
+// Whether the run made its results file (it may have failed to open it).
+function recordsWritten() {
+  if (records.size > 0) return true;
+  try {
+    return explorer.FS.isFile(explorer.FS.stat(resultsPath).mode);
+  } catch (e) {
+    return false;
+  }
 }
 
 onmessage = (e) => {
