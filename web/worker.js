@@ -16,6 +16,7 @@ const READING_RATE = 100e6;
 const BACKLOG = 64 << 20;
 // Text views show this many lines at each end of a longer output.
 const SHOWN = 200;
+const VIEW_BYTES = 16 << 10;
 const PROGRESS_EVERY_MS = 100;
 // A picture's width when the page names none, in pixels.
 const DEFAULT_WIDTH = 1200;
@@ -96,35 +97,33 @@ class Sink {
 }
 
 // All of a text, or its first and last SHOWN lines with the count of those
-// between (the lines end in LF), read back from its chunks.
+// between (the lines end in LF), read back from its chunks; each end at
+// most VIEW_BYTES, cut after its last whole line there (or inside its one
+// long line), as a page lays out a long text slowly.
 function view(chunks, lines, size) {
-  if (lines <= 3 * SHOWN) return { text: decoder.decode(bytesOf(new Blob(chunks))), lines, size, omitted: 0 };
-  const head = [];
-  let seen = 0;
-  outer: for (const c of chunks) {
-    const b = bytesOf(c);
-    for (let i = b.indexOf(10); i >= 0; i = b.indexOf(10, i + 1)) {
-      if (++seen === SHOWN) {
-        head.push(b.subarray(0, i + 1));
-        break outer;
-      }
-    }
-    head.push(b);
+  if (lines <= 3 * SHOWN && size <= 3 * VIEW_BYTES) return { text: decoder.decode(bytesOf(new Blob(chunks))), lines, size, omitted: 0 };
+  const whole = new Blob(chunks);
+  const first = bytesOf(whole.slice(0, Math.min(size, VIEW_BYTES)));
+  let headLines = 0;
+  let headEnd = first.length;
+  for (let i = first.indexOf(10); i >= 0; i = first.indexOf(10, i + 1)) {
+    headLines++;
+    headEnd = i + 1;
+    if (headLines === SHOWN) break;
   }
+  if (headLines === 0) headEnd = first.length;
+  const last = bytesOf(whole.slice(Math.max(0, size - VIEW_BYTES - 1), size));
   // After the (SHOWN+1)th newline from the end, the last byte a newline.
-  const tail = [];
-  seen = 0;
-  outer: for (let k = chunks.length - 1; k >= 0; k--) {
-    const b = bytesOf(chunks[k]);
-    for (let i = b.lastIndexOf(10); i >= 0; i = i > 0 ? b.lastIndexOf(10, i - 1) : -1) {
-      if (++seen === SHOWN + 1) {
-        tail.unshift(b.subarray(i + 1));
-        break outer;
-      }
-    }
-    tail.unshift(b);
+  let tailLines = 0;
+  let tailStart = -1;
+  for (let i = last.lastIndexOf(10, last.length - 2); i >= 0; i = i > 0 ? last.lastIndexOf(10, i - 1) : -1) {
+    tailLines++;
+    tailStart = i + 1;
+    if (tailLines === SHOWN) break;
   }
-  return { head: decoder.decode(join(head)), tail: decoder.decode(join(tail)), lines, size, omitted: lines - 2 * SHOWN };
+  if (tailStart < 0) tailStart = Math.max(0, last.length - VIEW_BYTES);
+  return { head: decoder.decode(first.subarray(0, headEnd)), tail: decoder.decode(last.subarray(tailStart)),
+    lines, size, omitted: Math.max(0, lines - headLines - tailLines) };
 }
 
 // ---- numbers -----------------------------------------------------------
@@ -841,13 +840,15 @@ async function handle(msg) {
     postMessage({ type: "progress", id: msg.id, phase: progress.phase, count: progress.rows, bytes: out.size,
       at: kind === "sweep" ? progress.at : null, x: Number.isFinite(x) ? x : null, fraction });
   };
+  // A write may be a short piece of a line, so the field is looked for in
+  // each, and the last found kept.
   const counted = (sink) => (bytes) => {
     progress.rows = sink.lines;
+    const f = lastFirstField(bytes);
+    if (f !== null && f !== "#") progress.at = f;
     const now = Date.now();
     if (now - last < PROGRESS_EVERY_MS) return;
     last = now;
-    const f = lastFirstField(bytes);
-    if (f !== null && f !== "#") progress.at = f;
     report();
   };
   const reader = kind ? startReading(kind, buckets, (count) => {
