@@ -1,9 +1,9 @@
 // The page's speed and memory beside the same code under node, in one run:
 // each request timed in headless Chromium (from the address's change to the
 // run's end, pictures drawn) and as the node build of taylor-explore writing
-// to files, with the peak resident memory of the page's renderer (the page
-// and its worker) and of all Chromium's processes, and the page's longest
-// main-thread task. A measurement, not a test: it prints, and fails only
+// to files, with the peak memory of the page's renderer (the page and its
+// workers) and of all Chromium's processes (the Blobs live in the browser's
+// own), and the page's longest main-thread task. A measurement, not a test: it prints, and fails only
 // where a run fails.
 // Usage: node bench-page.mjs PAGE NODE_EXPLORE_JS NODE_MODULES SCRATCH [REQUEST...]
 // A REQUEST is an argument list as the page's address gives it, such as
@@ -47,7 +47,9 @@ function nodeRun(request) {
   return seconds;
 }
 
-// The processes descending from `pid`, with the peak resident size of each.
+// The processes descending from `pid`: whether each is a renderer (the
+// page and its workers), and its proportional share of resident memory
+// (shared pages split among their users, so that the sum is what they use).
 function processes(pid) {
   const children = new Map();
   for (const name of readdirSync("/proc")) {
@@ -62,14 +64,32 @@ function processes(pid) {
   const out = [];
   const walk = (p) => {
     try {
-      const status = readFileSync(`/proc/${p}/status`, "utf8");
+      const rollup = readFileSync(`/proc/${p}/smaps_rollup`, "utf8");
       const cmd = readFileSync(`/proc/${p}/cmdline`, "utf8");
-      out.push({ pid: p, renderer: cmd.includes("--type=renderer"), peak: Number(/VmHWM:\s+(\d+)/.exec(status)[1]) * 1024 });
+      out.push({ pid: p, renderer: cmd.includes("--type=renderer"), pss: Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) * 1024 });
     } catch { /* gone */ }
     for (const c of children.get(p) || []) walk(c);
   };
   walk(pid);
   return out;
+}
+
+// The peaks of the page's and of all Chromium's memory, sampled every
+// SAMPLE_MS until `stop` is called.
+const SAMPLE_MS = 100;
+function sampler(pid) {
+  const peak = { renderer: 0, total: 0 };
+  const take = () => {
+    const all = processes(pid);
+    peak.renderer = Math.max(peak.renderer, all.filter((p) => p.renderer).reduce((s, p) => s + p.pss, 0));
+    peak.total = Math.max(peak.total, all.reduce((s, p) => s + p.pss, 0));
+  };
+  const timer = setInterval(take, SAMPLE_MS);
+  return () => {
+    clearInterval(timer);
+    take();
+    return peak;
+  };
 }
 
 function browserPid(profile) {
@@ -112,6 +132,8 @@ async function pageRun(request) {
   const page = context.pages()[0] || (await context.newPage());
   await page.goto(pathToFileURL(resolve(pageFile)).href);
   await page.waitForFunction(() => Number(document.body.dataset.runs || 0) >= 1 && document.body.dataset.state !== "busy", null, { timeout: 120000 });
+  const pid = browserPid(profile);
+  const stop = sampler(pid);
   const result = await page.evaluate((f) => new Promise((done) => {
     const before = Number(document.body.dataset.runs);
     const started = performance.now();
@@ -121,6 +143,7 @@ async function pageRun(request) {
         requestAnimationFrame(() => setTimeout(() => done({
           seconds: (performance.now() - started) / 1000,
           state: document.body.dataset.state,
+          message: document.getElementById("message").textContent,
           timing: window.workerTiming,
           longest: Math.max(0, ...window.longTasks.filter((t) => t.start >= started).map((t) => t.duration)),
         }), 0));
@@ -131,13 +154,10 @@ async function pageRun(request) {
     location.hash = f;
     watch();
   }), fragment(request));
-  const pid = browserPid(profile);
-  const all = pid ? processes(pid) : [];
-  result.renderer = Math.max(0, ...all.filter((p) => p.renderer).map((p) => p.peak));
-  result.total = all.reduce((s, p) => s + p.peak, 0);
+  Object.assign(result, stop());
   await context.close();
   rmSync(profile, { recursive: true, force: true });
-  if (result.state !== "done") throw new Error(`page ${request}: ${result.state}`);
+  if (result.state !== "done") throw new Error(`page ${request}: ${result.state}: ${result.message}`);
   return result;
 }
 
@@ -158,7 +178,7 @@ for (const request of REQUESTS) {
   const p = median(page.map((r) => r.seconds));
   const n = median(node);
   console.log(`${shown}\n  node ${n.toFixed(2)} s, page ${p.toFixed(2)} s (${(p / n).toFixed(2)} x node); ` +
-    `page's renderer peak ${mb(Math.max(...page.map((r) => r.renderer)))}, all Chromium ${mb(Math.max(...page.map((r) => r.total)))}; ` +
+    `peak memory (PSS) of the page ${mb(Math.max(...page.map((r) => r.renderer)))}, of all Chromium ${mb(Math.max(...page.map((r) => r.total)))}; ` +
     `longest main-thread task ${Math.max(...page.map((r) => r.longest)).toFixed(0)} ms`);
   const t = page.map((r) => r.timing).filter(Boolean);
   if (t.length) {
