@@ -104,7 +104,9 @@ function browserPid(profile) {
 }
 
 // One request in a fresh browser, so that the peaks are its own.
-async function pageRun(request) {
+// Memory is sampled in a run of its own: reading a process's memory map
+// stalls it, which the timed runs must not suffer.
+async function pageRun(request, sampled) {
   const profile = join(resolve(scratch), `profile-${process.pid}`);
   rmSync(profile, { recursive: true, force: true });
   mkdirSync(profile, { recursive: true });
@@ -132,8 +134,7 @@ async function pageRun(request) {
   const page = context.pages()[0] || (await context.newPage());
   await page.goto(pathToFileURL(resolve(pageFile)).href);
   await page.waitForFunction(() => Number(document.body.dataset.runs || 0) >= 1 && document.body.dataset.state !== "busy", null, { timeout: 120000 });
-  const pid = browserPid(profile);
-  const stop = sampler(pid);
+  const stop = sampled ? sampler(browserPid(profile)) : () => ({});
   const result = await page.evaluate((f) => new Promise((done) => {
     const before = Number(document.body.dataset.runs);
     const started = performance.now();
@@ -172,13 +173,14 @@ for (const request of REQUESTS) {
   const page = [];
   for (let i = 0; i < TIMES; i++) {
     node.push(nodeRun(request));
-    page.push(await pageRun(request));
+    page.push(await pageRun(request, false));
   }
+  const memory = await pageRun(request, true);
   const shown = request.length > 60 ? `${request.slice(0, 57)}...` : request;
   const p = median(page.map((r) => r.seconds));
   const n = median(node);
   console.log(`${shown}\n  node ${n.toFixed(2)} s, page ${p.toFixed(2)} s (${(p / n).toFixed(2)} x node); ` +
-    `peak memory (PSS) of the page ${mb(Math.max(...page.map((r) => r.renderer)))}, of all Chromium ${mb(Math.max(...page.map((r) => r.total)))}; ` +
+    `peak memory (PSS) of the page ${mb(memory.renderer)}, of all Chromium ${mb(memory.total)}; ` +
     `longest main-thread task ${Math.max(...page.map((r) => r.longest)).toFixed(0)} ms`);
   const t = page.map((r) => r.timing).filter(Boolean);
   if (t.length) {

@@ -138,6 +138,8 @@ function reading() {
   // The most numbers one run keeps for its pictures (32 MB of doubles).
   const NUMBER_BUDGET = 1 << 22;
   const PROGRESS_EVERY_MS = 100;
+  // The trace's values go to the file's reader this many at a time.
+  const EXP_BATCH = 1 << 14;
   const bytesOf = (blob) => new Uint8Array(new FileReaderSync().readAsArrayBuffer(blob));
 
   // The count of LF bytes, four at a time: a byte of x = w ^ LFs is zero
@@ -469,7 +471,10 @@ function reading() {
   
   // The sweep: x, S and exp(x) - S from the results file, exp(x) from the
   // trace's result lines, the n-th of each being one point.
-  function sweepReader(buckets, progress) {
+  // With `onExp`, the trace's values go there in batches instead (the
+  // trace and the file then read in two workers, the file's taking them by
+  // `exp`).
+  function sweepReader(buckets, progress, onExp) {
     const points = new Thinned(4, buckets, 0);
     const fromFile = new Queue(3);
     const fromTrace = new Queue(1);
@@ -493,7 +498,19 @@ function reading() {
       for (let j = 0; j < RESULT.length; j++) if (bytes[s + j] !== RESULT[j]) return;
       const at = bytes.indexOf(44, s + RESULT.length);
       one[0] = at < 0 || at >= e ? NaN : number(bytes, at + MATH.length, e, true);
-      fromTrace.push(one);
+      if (onExp) {
+        batch[inBatch++] = one[0];
+        if (inBatch === batch.length) flushExp();
+      } else {
+        fromTrace.push(one);
+      }
+    };
+    let batch = new Float64Array(EXP_BATCH);
+    let inBatch = 0;
+    const flushExp = () => {
+      onExp(batch.subarray(0, inBatch));
+      batch = new Float64Array(EXP_BATCH);
+      inBatch = 0;
     };
     const trace = (bytes) => {
       let from = 0;
@@ -539,6 +556,14 @@ function reading() {
     return {
       trace,
       file,
+      flushExp,
+      exp: (values) => {
+        for (let i = 0; i < values.length; i++) {
+          one[0] = values[i];
+          fromTrace.push(one);
+        }
+        match();
+      },
       result: () => {
         // A trace not written (its console failed) leaves exp(x) unknown.
         while (fromFile.length) {
@@ -554,15 +579,20 @@ function reading() {
   
   
   // One run's reading: its texts' chunks in, its numbers out.
-  function reader(kind, buckets, onProgress) {
+  // `kind`: "table", "sweep" (both streams here), or "trace" and "records"
+  // (the sweep's two streams in two readers, the trace's values handed over
+  // by `onExp`).
+  function reader(kind, buckets, onProgress, onExp) {
     const progress = { count: 0, x: null, at: null };
-    const r = kind === "sweep" ? sweepReader(buckets, progress) : tableReader(buckets, progress);
+    const r = kind === "table" ? tableReader(buckets, progress) : sweepReader(buckets, progress, onExp);
     let last = Date.now();
     return {
       blobs: { out: [], records: [] },
       lines: 0,
+      exp: (values) => r.exp(values),
+      flushExp: () => r.flushExp(),
       out(bytes) {
-        if (kind === "sweep") {
+        if (kind !== "table") {
           this.lines += newlines(bytes);
           r.trace(bytes);
         } else {
@@ -587,19 +617,53 @@ function reading() {
   // Blob chunks.
   function serve() {
     let r = null;
+    // The file's reader ends once both its file and the trace's values have.
+    let ending = false;
+    let traceDone = false;
+    const finish = () => {
+      const numbers = r.result();
+      const { blobs, lines } = r;
+      r = null;
+      postMessage({ type: "numbers", numbers, blobs, lines }, transferable(numbers));
+    };
     onmessage = (e) => {
       const m = e.data;
-      if (m.type === "begin") r = reader(m.kind, m.buckets, (count) => postMessage({ type: "progress", count }));
-      else if (m.type === "out" || m.type === "records") {
+      if (m.type === "begin") {
+        const port = m.port;
+        ending = false;
+        traceDone = false;
+        if (m.kind === "trace") {
+          r = reader(m.kind, m.buckets, null, (values) => port.postMessage({ exp: values }, [values.buffer]));
+          r.port = port;
+        } else {
+          r = reader(m.kind, m.buckets, (count) => postMessage({ type: "progress", count }));
+          if (port) {
+            port.onmessage = (p) => {
+              if (p.data.exp) r.exp(p.data.exp);
+              else {
+                traceDone = true;
+                if (ending) finish();
+              }
+            };
+          }
+        }
+      } else if (m.type === "out" || m.type === "records") {
         const blob = m.blob || new Blob([m.bytes]);
         r[m.type](m.bytes || bytesOf(blob));
         r.blobs[m.type].push(blob);
         r.tick();
       } else if (m.type === "end") {
-        const numbers = r.result();
-        const { blobs, lines } = r;
-        r = null;
-        postMessage({ type: "numbers", numbers, blobs, lines }, transferable(numbers));
+        if (r.port) {
+          r.flushExp();
+          r.port.postMessage({ end: true });
+          const { blobs, lines } = r;
+          r = null;
+          postMessage({ type: "numbers", numbers: null, blobs, lines });
+        } else if (m.waitTrace && !traceDone) {
+          ending = true;
+        } else {
+          finish();
+        }
       }
     };
   }
@@ -747,16 +811,52 @@ function shortText(sink) {
 
 // The reading of the numbers: in a worker of its own where one can start,
 // so that it goes on beside the run; else here, as the texts come.
-let readingWorker;
-function startReading(kind, buckets, onProgress) {
-  if (readingWorker === undefined) {
+const readingWorkers = [];
+// The i-th reading worker, started once; null where a worker cannot start one.
+function readingWorker(i) {
+  if (readingWorkers[i] === undefined) {
     try {
-      readingWorker = new Worker(URL.createObjectURL(new Blob([`(${reading.toString()})().serve();`], { type: "text/javascript" })));
+      readingWorkers[i] = new Worker(URL.createObjectURL(new Blob([`(${reading.toString()})().serve();`], { type: "text/javascript" })));
     } catch (e) {
-      readingWorker = null;
+      readingWorkers[i] = null;
     }
   }
-  if (!readingWorker) {
+  return readingWorkers[i];
+}
+
+// One reading worker's side of a run: chunks of its stream sent, and its
+// answer to "end". The chunks move without a copy while it can be keeping
+// up; past that they go as Blobs, which it reads back, so that a reading
+// slower than the run never holds more than BACKLOG bytes here.
+function remote(w, type, begin, onProgress) {
+  w.postMessage(begin, begin.port ? [begin.port] : []);
+  const began = performance.now();
+  let sent = 0;
+  return {
+    send: (bytes) => {
+      sent += bytes.length;
+      const read = ((performance.now() - began) / 1000) * READING_RATE;
+      if (sent - read > BACKLOG) w.postMessage({ type, blob: new Blob([bytes]) });
+      else w.postMessage({ type, bytes }, [bytes.buffer]);
+    },
+    end: (waitTrace) => new Promise((resolve, reject) => {
+      w.onmessage = (e) => {
+        if (e.data.type === "progress") onProgress(e.data.count);
+        else resolve(e.data);
+      };
+      w.onerror = (e) => reject(new Error(e.message));
+      w.postMessage({ type: "end", waitTrace });
+    }),
+  };
+}
+
+// The reading of the numbers: in workers of their own where they can start,
+// so that it goes on beside the run (the sweep's trace and results file each
+// in one); else here, as the texts come.
+function startReading(kind, buckets, onProgress) {
+  const first = readingWorker(0);
+  const second = kind === "sweep" && first ? readingWorker(1) : null;
+  if (!first || (kind === "sweep" && !second)) {
     const r = reading().reader(kind, buckets, onProgress);
     const take = (stream) => (bytes) => {
       r[stream](bytes);
@@ -768,30 +868,20 @@ function startReading(kind, buckets, onProgress) {
       end: () => Promise.resolve({ numbers: r.result(), blobs: r.blobs, lines: r.lines }),
     };
   }
-  const w = readingWorker;
-  w.postMessage({ type: "begin", kind, buckets });
-  // The chunks move to the reading without a copy while it can be keeping
-  // up; past that they go as Blobs, which it reads back, so that a reading
-  // slower than the run never holds more than BACKLOG bytes here.
-  const began = performance.now();
-  let sent = 0;
-  const send = (type) => (bytes) => {
-    sent += bytes.length;
-    const read = ((performance.now() - began) / 1000) * READING_RATE;
-    if (sent - read > BACKLOG) w.postMessage({ type, blob: new Blob([bytes]) });
-    else w.postMessage({ type, bytes }, [bytes.buffer]);
-  };
+  if (kind !== "sweep") {
+    const one = remote(first, "out", { type: "begin", kind, buckets }, onProgress);
+    return { out: one.send, records: null, end: () => one.end(false) };
+  }
+  const { port1, port2 } = new MessageChannel();
+  const trace = remote(first, "out", { type: "begin", kind: "trace", buckets, port: port1 }, () => {});
+  const file = remote(second, "records", { type: "begin", kind: "records", buckets, port: port2 }, onProgress);
   return {
-    out: send("out"),
-    records: send("records"),
-    end: () => new Promise((resolve, reject) => {
-      w.onmessage = (e) => {
-        if (e.data.type === "progress") onProgress(e.data.count);
-        else resolve(e.data);
-      };
-      w.onerror = (e) => reject(new Error(e.message));
-      w.postMessage({ type: "end" });
-    }),
+    out: trace.send,
+    records: file.send,
+    end: async () => {
+      const [t, f] = await Promise.all([trace.end(false), file.end(true)]);
+      return { numbers: f.numbers, blobs: { out: t.blobs.out, records: f.blobs.records }, lines: t.lines };
+    },
   };
 }
 
