@@ -11,10 +11,11 @@
 // The texts go to Blobs in pieces of this size, kept out of the worker.
 const CHUNK = 1 << 20;
 // The reading's pace assumed by the run, in bytes a second (it reads the
-// sweep's text at about 350 MB/s here), and the most it may fall behind.
+// sweep's texts at 200 MB/s or more here), and the most it may fall behind.
 const READING_RATE = 100e6;
 const BACKLOG = 64 << 20;
-// Text views show this many lines at each end of a longer output.
+// Text views show this many lines at each end of a longer output, and at
+// most this many bytes there: a page lays out a long text slowly.
 const SHOWN = 200;
 const VIEW_BYTES = 16 << 10;
 const PROGRESS_EVERY_MS = 100;
