@@ -10,6 +10,7 @@ const PROGRAM = "taylor-explore";
 // A run still going after this long shows its progress and a Cancel button.
 const PROGRESS_AFTER_MS = 300;
 const TYPING_PAUSE_MS = 250;
+const MANY_SERIES = 64;
 const COLOURS = ["#0b5cad", "#c2410c", "#15803d", "#7e22ce", "#b91c1c", "#0e7490", "#a16207", "#be185d"];
 
 let worker = null;
@@ -313,8 +314,7 @@ function receive(msg) {
   }
   markField(null, "");
   showMessage(text);
-  showResults(run, msg);
-  ended("done");
+  showResults(run, msg, () => ended("done"));
 }
 
 // The field a refusal names: the first option of the view that its
@@ -380,7 +380,7 @@ function clearResults() {
   showMessage("");
 }
 
-function showResults(run, msg) {
+function showResults(run, msg, then) {
   const message = $("message").textContent;
   clearResults();
   showMessage(message);
@@ -394,9 +394,14 @@ function showResults(run, msg) {
     showText($("records"), msg.records);
     offer($("records-download"), msg.recordsBlob, file);
   }
-  if (run.command && msg.numbers) {
-    for (const kind of run.command.charts) drawPictures(kind, msg.numbers);
-  }
+  // The pictures in a task of their own, after the texts are laid out.
+  setTimeout(() => {
+    // A run begun since has cleared the results for its own.
+    if (!running && run.command && msg.numbers) {
+      for (const kind of run.command.charts) drawPictures(kind, msg.numbers);
+    }
+    then();
+  }, 0);
 }
 
 // ---- the pictures ------------------------------------------------------
@@ -450,8 +455,12 @@ function chart(title, xLabel, yLabel, log, series, data, extra) {
   const width = chartWidth();
   let raw = data;
   const shown = (d) => (log ? [d[0]].concat(d.slice(1).map(decades)) : d);
+  // Past this many series a legend and point marks cost the page more
+  // than a frame, and no one reads them.
+  const many = series.length > MANY_SERIES;
   const opts = {
     width,
+    legend: { show: !many },
     height: Math.round(Math.min(320, Math.max(200, width * 0.4))),
     scales: {
       x: { time: false },
@@ -460,7 +469,8 @@ function chart(title, xLabel, yLabel, log, series, data, extra) {
     axes: [{ label: xLabel }, log ? decadeAxis(yLabel) : { label: yLabel, size: 70 }],
     series: [{ label: xLabel }].concat(series.map((s, i) => ({
       label: s, stroke: COLOURS[i % COLOURS.length], width: 1.5, spanGaps: false,
-      points: { show: data[0].length <= 60 },
+      show: i < MANY_SERIES,
+      points: { show: data[0].length <= 60 && !many },
       value: (u, v, si, idx) => {
         const r = idx === null || idx === undefined ? null : raw[si][idx];
         return r === null || r === undefined ? "–" : String(r);
@@ -468,6 +478,15 @@ function chart(title, xLabel, yLabel, log, series, data, extra) {
     }))),
   };
   const u = new uPlot(opts, shown(data), box);
+  // Many series come in over several tasks, so that none holds the page.
+  const more = (from) => {
+    if (from >= series.length || !charts.includes(u)) return;
+    u.batch(() => {
+      for (let i = from; i < Math.min(series.length, from + MANY_SERIES * 4); i++) u.setSeries(i + 1, { show: true });
+    });
+    setTimeout(() => more(from + MANY_SERIES * 4), 0);
+  };
+  if (many) setTimeout(() => more(MANY_SERIES), 0);
   u.root.setAttribute("role", "img");
   u.root.setAttribute("aria-label", `${title}: ${series.join(", ")} against ${xLabel}; the numbers are in the output below`);
   charts.push(u);
