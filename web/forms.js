@@ -189,6 +189,8 @@ function renderFields(form, quick, fields, changed, committed) {
     }
     input.id = fieldId(f);
     input.name = f.name;
+    input.value = fieldText(f, null);
+    if (f.positional) input.dataset.positional = "1";
     const hint = document.createElement("span");
     hint.className = "hint";
     hint.id = `${fieldId(f)}-hint`;
