@@ -20,8 +20,8 @@ const STYLES = [
 const style = (i) => STYLES[i % STYLES.length];
 // Where the pictures thin their series: this many points a pixel column.
 const POINTS_A_COLUMN = 4;
-// Markers on a series with at most this many points.
-const MARKED_POINTS = 60;
+// Each point of a line marked where it has at most this many.
+const MARKED_POINTS = 15;
 
 // Each point's size on the log axis: log10 |v|, none for 0 or no number.
 const decade = (v) => (Number.isFinite(v) && v !== 0 ? Math.log10(Math.abs(v)) : null);
@@ -190,7 +190,7 @@ class Picture {
       series.push({ label: m.label, stroke: st.colour, width: 0, paths: () => null,
         points: { show: true, size: m.hollow ? 9 : 7, width: 2, stroke: st.colour, fill: m.hollow ? "#ffffff" : st.colour } });
     }
-    const height = Math.round(Math.min(300, Math.max(180, width * 0.42)));
+    const height = Math.round(Math.min(300, Math.max(220, width * 0.45)));
     const opts = {
       width,
       height,
@@ -416,7 +416,7 @@ class Pictures {
     this.end();
   }
   width(p) {
-    return Math.max(260, (p.box.parentElement || this.parent).clientWidth - 8);
+    return Math.max(260, p.box.clientWidth - 8);
   }
   resize() {
     for (const p of this.all.values()) p.setWidth(this.width(p));
