@@ -4,11 +4,12 @@
 #ifndef TAYLOR_EXPLORE_ANALIZA_H
 #define TAYLOR_EXPLORE_ANALIZA_H
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
 #include "explore/Polecenia.h"
-#include "reference/Sumy.h"
+#include "evaluator/Sumy.h"
 
 namespace taylor::explore {
 
@@ -17,18 +18,25 @@ namespace taylor::explore {
 // rounding_bound largest", exact (reference/Dokladne.h); one block a point.
 int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
              std::FILE* wyjscie = stdout);
+inline long long linieAnatomii(std::size_t punkty, int maksKrokow) {
+    return linieZbieznosci(punkty, maksKrokow);
+}
 
 // "i t S" for each term the sum with n steps adds, in order.
 int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie = stdout);
+// A header, then n + 1 terms in either form.
+inline long long linieWyrazow(int n) { return n + 2LL; }
 
 // For each point "x n", the least n <= maksKrokow whose exact relative
 // error is at most tolerancja, or "x none".
 int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
               std::FILE* wyjscie = stdout);
+inline long long liniePotrzebnych(const Punkty& punkty) { return 1 + punkty.ile; }
 
 // For each point "x exp(x) S_k1 S_k2 ...", one sum for each step count.
 int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
            std::FILE* wyjscie = stdout);
+inline long long linieKrzywych(const Punkty& punkty) { return 1 + punkty.ile; }
 
 }  // namespace taylor::explore
 

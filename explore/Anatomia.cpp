@@ -2,7 +2,9 @@
 // terms one by one.
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the sums here must round as the evaluator's.
-#include "console/StandardStreams.h"
+#include "explore/Zakonczenie.h"
+#include <cmath>
+
 #include "explore/Analiza.h"
 #include "explore/Wyjscie.h"
 #include "reference/Dokladne.h"
@@ -10,9 +12,6 @@
 namespace taylor::explore {
 
 namespace {
-
-using tekst::kBladKonsoli;
-using tekst::kProgram;
 
 // 17 significant digits; any NaN as "nan".
 void liczba(Wyjscie& w, double v) {
@@ -26,7 +25,8 @@ void liczba(Wyjscie& w, double v) {
 }  // namespace
 
 int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladTabeli);
+    Nieliczby nieliczby;
     konsola
         .tekst(
             "# x n S exact error relative truncation rounding truncation_bound "
@@ -41,6 +41,7 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
         reference::Anatomia anatomia(x, forma);
         for (int n = 0; n <= maksKrokow; ++n) {
             const reference::Wiersz w = anatomia.nastepny();
+            nieliczby.sprawdz(x, w.S, w.dokladna);
             konsola.dokladnie(x).tekst(" ").calkowita(n);
             for (const double v : {w.S, w.dokladna, w.blad, w.wzgledny, w.obciecie, w.zaokraglenie,
                                    w.granicaObciecia}) {
@@ -49,13 +50,13 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
             }
             konsola.tekst(" ");
             switch (w.zakres) {
-                case reference::Zakres::Normalny:
+                case Zakres::Normalny:
                     liczba(konsola, w.granicaZaokraglenia);
                     break;
-                case reference::Zakres::Niedomiar:
+                case Zakres::Niedomiar:
                     konsola.tekst("underflow");
                     break;
-                case reference::Zakres::Nadmiar:
+                case Zakres::Nadmiar:
                     konsola.tekst("overflow");
                     break;
             }
@@ -65,14 +66,16 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
         }
     }
     konsola.oproznij();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, &nieliczby);
 }
 
 int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladWyrazow);
+    Nieliczby nieliczby;
     konsola.tekst("# i t S").koniecLinii();
-    const reference::KolejneSumy sumy(x);
-    for (const reference::Skladnik& s : sumy.skladniki(forma, n)) {
+    const KolejneSumy sumy(x);
+    for (const Skladnik& s : sumy.skladniki(forma, n)) {
+        nieliczby.sprawdz(x, std::isfinite(s.wyraz) ? s.suma : s.wyraz, 0.0);
         konsola.calkowita(s.stopien).tekst(" ");
         liczba(konsola, s.wyraz);
         konsola.tekst(" ");
@@ -80,7 +83,7 @@ int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
         konsola.koniecLinii();
     }
     konsola.oproznij();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, &nieliczby);
 }
 
 }  // namespace taylor::explore

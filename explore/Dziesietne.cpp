@@ -3,9 +3,10 @@
 #include "explore/Dziesietne.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <initializer_list>
+
+#include "explore/Znaki.h"
 
 namespace taylor::explore {
 
@@ -203,7 +204,7 @@ long long liczbaPunktow(const Dziesietna& od, const Dziesietna& doPunktu, const 
 
 std::string krotko(double x) {
     char tekst[32];  // the longest, "-2.2250738585072014e-308", has 24
-    const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, x);
+    const std::to_chars_result r = znaki::doZnakow(tekst, tekst + sizeof tekst, x);
     return {tekst, r.ptr};
 }
 

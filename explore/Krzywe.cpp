@@ -4,22 +4,16 @@
 // evaluator's own.
 #include <cmath>
 
-#include "console/StandardStreams.h"
+#include "explore/Zakonczenie.h"
 #include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
 
 namespace taylor::explore {
 
-namespace {
-
-using tekst::kBladKonsoli;
-using tekst::kProgram;
-
-}  // namespace
-
 int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladTabeli);
+    Nieliczby nieliczby;
     konsola.tekst("# x exp");
     for (const int k : kroki) {
         konsola.tekst(" S_").calkowita(k);
@@ -27,15 +21,18 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std
     konsola.koniecLinii();
     double x = punkty.od;
     for (long long i = 0; i < punkty.ile; ++i) {
-        konsola.dokladnie(x).tekst(" ").dokladnie(std::exp(x));
+        const double wartoscExp = std::exp(x);
+        konsola.dokladnie(x).tekst(" ").dokladnie(wartoscExp);
         for (const int k : kroki) {
-            konsola.tekst(" ").dokladnie(sumaWFormie(forma, x, k));
+            const double S = sumaWFormie(forma, x, k);
+            nieliczby.sprawdz(x, S, wartoscExp);
+            konsola.tekst(" ").dokladnie(S);
         }
         konsola.koniecLinii();
         x = x + punkty.co;
     }
     konsola.oproznij();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, &nieliczby);
 }
 
 }  // namespace taylor::explore

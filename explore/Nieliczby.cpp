@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "explore/Dziesietne.h"
-#include "explore/Polecenia.h"
+#include "explore/Program.h"
 
 namespace taylor::explore {
 
@@ -67,7 +67,7 @@ std::string Nieliczby::uwaga() const {
 void Nieliczby::zglos() const {
     const std::string t = uwaga();
     if (!t.empty()) {
-        std::fprintf(stderr, "%s: %s\n", tekst::kProgram, t.c_str());
+        std::fprintf(stderr, "%s: %s\n", kProgram, t.c_str());
         std::fflush(stderr);
     }
 }

@@ -8,12 +8,13 @@
 #include <optional>
 #include <system_error>
 
-#include "console/StandardStreams.h"
+#include "explore/Zakonczenie.h"
 #include "evaluator/Series.h"
 #include "evaluator/Slad.h"
 #include "evaluator/Taylor.h"
 #include "explore/Nieliczby.h"
 #include "explore/Polecenia.h"
+#include "explore/Program.h"
 #include "explore/Widoczny.h"
 #include "explore/Wyjscie.h"
 
@@ -21,8 +22,6 @@ namespace taylor::explore {
 
 namespace {
 
-using tekst::kBladKonsoli;
-using tekst::kProgram;
 
 // The distance from |y| to the next double up: the unit in the last place
 // of y, NaN for infinite y.
@@ -34,7 +33,7 @@ double ulp(double y) {
 }  // namespace
 
 double sumaWFormie(Forma forma, double x, int n) {
-    return forma == Forma::Programu ? detail::suma(x, n) : reference::sumaPodrecznikowa(x, n);
+    return forma == Forma::Programu ? detail::suma(x, n) : sumaPodrecznikowa(x, n);
 }
 
 int przebieg(const Przebieg& p) {
@@ -47,7 +46,7 @@ int przebieg(const Przebieg& p) {
                     "\" for writing: " + std::generic_category().message(errno);
     }
     const std::string bladZapisu = "cannot write to \"" + widoczny(p.plik) + "\": ";
-    Wyjscie konsola(stdout, kBladKonsoli);
+    Wyjscie konsola(stdout, kBladSladu);
     std::optional<Wyjscie> rekordy;
     if (plik != nullptr) {
         rekordy.emplace(plik, bladZapisu);
@@ -86,13 +85,11 @@ int przebieg(const Przebieg& p) {
             bladPliku = bladZapisu + std::generic_category().message(errno);
         }
     }
-    const int status = zglosBledy(kProgram, {&konsola.blad(), &bladPliku});
-    nieliczby.zglos();
-    return status;
+    return zakoncz({&konsola.blad(), &bladPliku}, &nieliczby);
 }
 
 int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladTabeli);
     const double S = sumaWFormie(forma, x, iloscKrokow);
     konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
     const double wartoscExp = std::exp(x);
@@ -100,12 +97,11 @@ int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {
     konsola.oproznij();
     Nieliczby nieliczby;
     nieliczby.sprawdz(x, S, wartoscExp);
-    nieliczby.zglos();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, &nieliczby);
 }
 
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladTabeli);
     konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
     Nieliczby nieliczby;
     bool pierwszy = true;
@@ -120,20 +116,19 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma, st
             const double S = sumaWFormie(forma, x, n);
             const double d = wartoscExp - S;
             konsola.dokladnie(x).tekst(" ").calkowita(n).tekst(" ").dokladnie(S).tekst(" ");
-            konsola.dokladnie(d).tekst(" ").ogolnie(d / jednostka).koniecLinii();
+            konsola.dokladnie(d).tekst(" ").ogolnieWTabeli(d / jednostka).koniecLinii();
             nieliczby.sprawdz(x, S, wartoscExp, d / jednostka);
         }
     }
     konsola.oproznij();
-    nieliczby.zglos();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, &nieliczby);
 }
 
 int sladPojedynczejPrecyzji() {
     errno = 0;
     Taylor taylor(std::cout);
     taylor.ZsumowanieDlaX();
-    return zglosBledy(kProgram, {&taylor.BladKonsoli()});
+    return zakoncz({&taylor.BladKonsoli()}, nullptr);
 }
 
 int sumaPojedynczejPrecyzji(int x) {
@@ -142,8 +137,7 @@ int sumaPojedynczejPrecyzji(int x) {
     const double S = taylor.MaksymalnaIloscKrokow(x);
     Nieliczby nieliczby;
     nieliczby.sprawdzPojedyncza(static_cast<double>(x), static_cast<float>(S));
-    nieliczby.zglos();
-    return zglosBledy(kProgram, {&taylor.BladKonsoli()});
+    return zakoncz({&taylor.BladKonsoli()}, &nieliczby);
 }
 
 }  // namespace taylor::explore

@@ -4,22 +4,16 @@
 #ifndef TAYLOR_EXPLORE_POLECENIA_H
 #define TAYLOR_EXPLORE_POLECENIA_H
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "reference/Sumy.h"
+#include "evaluator/Sumy.h"
 
 namespace taylor::explore {
 
-using reference::Forma;
-
-namespace tekst {
-// The name the commands' failures are reported under, and how a failure of
-// standard output begins.
-inline constexpr const char* kProgram = "taylor-explore";
-inline constexpr const char* kBladKonsoli = "cannot write the trace: ";
-}  // namespace tekst
+using taylor::Forma;
 
 // Points as the sweep makes them: od, then each previous point plus co.
 struct Punkty {
@@ -35,7 +29,8 @@ struct Przebieg {
 };
 
 // The commands write to standard output, or to `wyjscie` where they take
-// one.
+// one. Beside each, the lines it writes (all its files together), which
+// the bound on a call counts.
 
 // The traced sweep: for each point the trace of ObliczycWartoscEdoX on
 // standard output and its record in the results file, the points made by
@@ -43,6 +38,10 @@ struct Przebieg {
 // only the flushes are fewer. A note on standard error, after the failures
 // if any, where a result is inf or nan (Nieliczby.h).
 int przebieg(const Przebieg& p);
+// The trace of each point (3 + max(n - 1, 0) lines) and its record.
+inline long long liniePrzebiegu(const Przebieg& p) {
+    return p.punkty.ile * (3 + (p.iloscKrokow > 1 ? p.iloscKrokow - 1 : 0) + 1);
+}
 
 // The sum with n steps (n >= 0) in either form: the program's gives the
 // very bits of the evaluator's sum.
@@ -52,18 +51,26 @@ double sumaWFormie(Forma forma, double x, int n);
 // sum in the given form; a note on standard error where a result is inf or
 // nan (Nieliczby.h).
 int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie = stdout);
+inline long long linieWartosci() { return 1; }
 
 // For each point the lines of `wartosc` for 0 to maksKrokow steps, with one
 // more column, the error in units in the last place of exp(x); a header line
 // first, and two blank lines between the points; the same note.
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
               std::FILE* wyjscie = stdout);
+// A header, maksKrokow + 1 lines a point, two blank lines between points.
+inline long long linieZbieznosci(std::size_t punkty, int maksKrokow) {
+    const auto ile = static_cast<long long>(punkty);
+    return 1 + ile * (maksKrokow + 1LL) + 2 * (ile - 1);
+}
 
 // What ZsumowanieDlaX writes.
 int sladPojedynczejPrecyzji();
+inline long long linieSladuPojedynczego() { return 14; }
 
 // What MaksymalnaIloscKrokow(x) writes.
 int sumaPojedynczejPrecyzji(int x);
+inline long long linieSumyPojedynczej() { return 3; }
 
 }  // namespace taylor::explore
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/StandardStreams.h"
+#include "explore/Zakonczenie.h"
 #include "explore/Analiza.h"
 #include "explore/Wyjscie.h"
 #include "reference/Dokladne.h"
@@ -15,8 +15,6 @@ namespace taylor::explore {
 
 namespace {
 
-using tekst::kBladKonsoli;
-using tekst::kProgram;
 constexpr double u = 0x1p-53;  // the unit roundoff of double
 // From 171 steps on (170 for the textbook sum) every further term and the
 // correction are 0: the sum no longer changes.
@@ -27,7 +25,7 @@ constexpr int kOstatniaZmiana = detail::kNajwiekszaSkonczonaSilnia + 1;
 // the exact relative error lies within r (1 +- 3.01 u) +- 1.01 u; the
 // margins below are twice that, for the roundings of their own arithmetic.
 int najmniejszaIlosc(double x, double T, int N, Forma forma) {
-    const reference::KolejneSumy sumy(x);
+    const KolejneSumy sumy(x);
     reference::Wykladnicza wykladnicza(x, reference::skalaDecyzji(x));
     const double E = wykladnicza.najblizsza();
     const bool wDouble =
@@ -60,7 +58,7 @@ int najmniejszaIlosc(double x, double T, int N, Forma forma) {
 
 int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
               std::FILE* wyjscie) {
-    Wyjscie konsola(wyjscie, kBladKonsoli);
+    Wyjscie konsola(wyjscie, kBladTabeli);
     konsola.tekst("# x n").koniecLinii();
     double x = punkty.od;
     for (long long k = 0; k < punkty.ile; ++k) {
@@ -75,7 +73,7 @@ int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma for
         x = x + punkty.co;
     }
     konsola.oproznij();
-    return zglosBledy(kProgram, {&konsola.blad()});
+    return zakoncz({&konsola.blad()}, nullptr);
 }
 
 }  // namespace taylor::explore

@@ -30,6 +30,22 @@ std::string widoczny(const std::string& tekst) {
             utf8 = ciag(i + 1, od, doIlu) && ciag(i + 2, 0x80, 0xBF) && ciag(i + 3, 0x80, 0xBF) ? 4
                                                                                                 : 0;
         }
+        // The bidi controls U+202A to U+202E and U+2066 to U+2069, and the
+        // line separators U+2028 and U+2029, as their code points: shown,
+        // they would reorder or break the line.
+        if (utf8 == 3 && c == 0xE2) {
+            const unsigned char b1 = bajt(i + 1);
+            const unsigned char b2 = bajt(i + 2);
+            if ((b1 == 0x80 && b2 >= 0xA8 && b2 <= 0xAE) || (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9)) {
+                const unsigned kod = 0x2000u | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+                t += "\\u";
+                for (int przesuniecie = 12; przesuniecie >= 0; przesuniecie -= 4) {
+                    t += kCyfry[(kod >> przesuniecie) & 0xFu];
+                }
+                i += utf8;
+                continue;
+            }
+        }
         if (utf8 > 0) {
             t.append(tekst, i, utf8);
             i += utf8;

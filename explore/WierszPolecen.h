@@ -1,22 +1,17 @@
-// taylor-explore's command line: its commands and options, the help texts,
-// the rules for every argument, and the bound on a call's output. The
-// program, its tests and other front ends all read arguments through it.
+// taylor-explore's command line as a whole: the arguments read by the table
+// into a command ready to run, a text or a usage error. The program, its
+// tests and other front ends all read arguments through it.
 #ifndef TAYLOR_EXPLORE_WIERSZPOLECEN_H
 #define TAYLOR_EXPLORE_WIERSZPOLECEN_H
 
 #include <functional>
 #include <string>
 
-namespace taylor::explore {
+#include "explore/Budzet.h"
+#include "explore/Program.h"
+#include "explore/Zakresy.h"
 
-// The status of a usage error (a bad argument or a call too large).
-constexpr int kBladUzycia = 2;
-// The largest step count of sweep, value and convergence.
-constexpr long long kNajwiecejKrokow = 1000000;
-// The most points a sweep may have.
-constexpr long long kNajwiecejPunktow = 10000000;
-// The most lines one call may write, all its files together.
-constexpr long long kNajwiecejLinii = 1000000000;
+namespace taylor::explore {
 
 // What a command line asks for, once every argument has been checked.
 struct Odczyt {
@@ -26,7 +21,7 @@ struct Odczyt {
         Blad,     // a usage error
     };
     Rodzaj rodzaj = Rodzaj::Blad;
-    // Tekst: the text itself. Blad: the one line of the message, without
+    // Tekst: the text itself (a help, the version, --describe). Blad: the one line of the message, without
     // "taylor-explore: " (any control character in it is escaped).
     std::string tekst;
     // Tekst: what it is, for a message when it cannot be written ("the help").

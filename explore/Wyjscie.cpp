@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <system_error>
 #include <utility>
+
+#include "explore/Znaki.h"
 
 namespace taylor::explore {
 
@@ -17,7 +18,7 @@ constexpr int kCyfryDokladne = 17;
 }  // namespace
 
 Wyjscie::Wyjscie(std::FILE* plikWyjscia, std::string opis)
-    : plik(plikWyjscia), opisBledu(std::move(opis)) {}
+    : plik(plikWyjscia), opisBledu(std::move(opis)), bufor(new char[kRozmiarBufora]) {}
 
 Wyjscie::~Wyjscie() { oproznij(); }
 
@@ -27,7 +28,7 @@ Wyjscie& Wyjscie::tekstPoKawalku(const char* t, std::size_t dlugosc) {
     while (dlugosc > 0) {
         zapewnijMiejsce(1);
         const std::size_t kawalek = std::min(dlugosc, kRozmiarBufora - uzyte);
-        std::memcpy(bufor + uzyte, t, kawalek);
+        std::memcpy(bufor.get() + uzyte, t, kawalek);
         uzyte += kawalek;
         t += kawalek;
         dlugosc -= kawalek;
@@ -36,18 +37,23 @@ Wyjscie& Wyjscie::tekstPoKawalku(const char* t, std::size_t dlugosc) {
 }
 
 Wyjscie& Wyjscie::dokladnie(double v) {
+    if (v != v) {
+        return tekst("nan");
+    }
     zapewnijMiejsce(kZapas);
     // The text of printf's %.17g.
-    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiarBufora, v,
-                                                 std::chars_format::general, kCyfryDokladne);
-    uzyte = static_cast<std::size_t>(r.ptr - bufor);
+    char* poczatek = bufor.get();
+    const std::to_chars_result r =
+        znaki::doZnakow(poczatek + uzyte, poczatek + kRozmiarBufora, v, kCyfryDokladne);
+    uzyte = static_cast<std::size_t>(r.ptr - poczatek);
     return *this;
 }
 
 Wyjscie& Wyjscie::calkowita(long long v) {
     zapewnijMiejsce(kZapas);
-    const std::to_chars_result r = std::to_chars(bufor + uzyte, bufor + kRozmiarBufora, v);
-    uzyte = static_cast<std::size_t>(r.ptr - bufor);
+    char* poczatek = bufor.get();
+    const std::to_chars_result r = znaki::doZnakow(poczatek + uzyte, poczatek + kRozmiarBufora, v);
+    uzyte = static_cast<std::size_t>(r.ptr - poczatek);
     return *this;
 }
 
@@ -66,7 +72,7 @@ void Wyjscie::wypisz() {
     // Once the file has failed, the rest is dropped.
     if (uzyte > 0 && bladWyjscia.empty()) {
         errno = 0;
-        if (std::fwrite(bufor, 1, uzyte, plik) != uzyte) {
+        if (std::fwrite(bufor.get(), 1, uzyte, plik) != uzyte) {
             const int kod = errno;
             bladWyjscia = opisBledu + (kod != 0 ? std::generic_category().message(kod)
                                                 : std::string("unknown error"));

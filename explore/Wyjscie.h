@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "explore/ZapisOgolny.h"
@@ -32,7 +33,7 @@ public:
         if (dlugosc > kRozmiarBufora - uzyte) {
             return tekstPoKawalku(t, dlugosc);
         }
-        std::memcpy(bufor + uzyte, t, dlugosc);
+        std::memcpy(bufor.get() + uzyte, t, dlugosc);
         uzyte += dlugosc;
         return *this;
     }
@@ -41,12 +42,15 @@ public:
     // digits ("-1", "0.5", "-1.38778e-16", "nan", "inf").
     Wyjscie& ogolnie(double v) {
         zapewnijMiejsce(kMiejsceNaZapisOgolny);
-        uzyte = static_cast<std::size_t>(zapiszOgolnie(bufor + uzyte, v) - bufor);
+        uzyte = static_cast<std::size_t>(zapiszOgolnie(bufor.get() + uzyte, v) - bufor.get());
         return *this;
     }
 
+    // The same in the explorer's own tables, where any NaN is "nan".
+    Wyjscie& ogolnieWTabeli(double v) { return v != v ? tekst("nan") : ogolnie(v); }
+
     // With 17 significant digits in the same notation: reads back to the
-    // very same double.
+    // very same double; any NaN as "nan". Every such number goes through it.
     Wyjscie& dokladnie(double v);
 
     Wyjscie& calkowita(long long v);
@@ -82,7 +86,8 @@ private:
     std::string opisBledu;
     std::string bladWyjscia;
     std::size_t uzyte = 0;
-    char bufor[kRozmiarBufora];
+    // On the heap: a small stack (a WebAssembly build's) holds no such buffer.
+    std::unique_ptr<char[]> bufor;
 };
 
 }  // namespace taylor::explore

@@ -22,7 +22,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <vector>
 
-#include "reference/Sumy.h"
+#include "evaluator/Sumy.h"
 
 namespace taylor::reference {
 

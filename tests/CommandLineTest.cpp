@@ -135,6 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
         Granica{{"sweep", "--from", "1e16", "--to", "10000000000000004", "--by", "0.5"},
                 0,
                 "--by: \"0.5\" does not move the point 1e+16"},
+        // Only the last addition fails to move: 2^53 + 1 rounds to 2^53.
+        Granica{{"sweep", "--from", "9007199254740991", "--to", "9007199254740993", "--by", "1"},
+                0,
+                "--by: \"1\" does not move the point 9007199254740992"},
+        Granica{{"sweep", "--from", "9007199254740991", "--to", "9007199254740992", "--by", "1"},
+                2 * 7LL,
+                nullptr},
+        // After "--", "--help" is a value like any other.
+        Granica{{"value", "--", "--help"}, 0, "X: \"--help\" is not a finite decimal number"},
+        Granica{{"sweep", "--", "--help"}, 0, "unexpected argument \"--help\""},
+        Granica{{"value", "--help=1", "0.5"}, 0, "--help takes no value"},
         // The last addition is never made, so it need not move.
         Granica{{"sweep", "--from", "1e16", "--to", "1e16", "--by", "0.5"}, 7, nullptr}));
 
@@ -222,6 +233,13 @@ TEST(Messages, AreOneLineOfPlainText) {
         {"\x9b"
          "31m",
          "\\x9b31m"},  // the same, as one byte
+        // The bidi controls and the line separators, as their code points.
+        {"a\xe2\x80\xae" "b", "a\\u202eb"},
+        {"\xe2\x80\xaa\xe2\x80\xad", "\\u202a\\u202d"},
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
+        {"1\xe2\x80\xa8" "2\xe2\x80\xa9", "1\\u20282\\u2029"},
+        {"\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+         "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},  // their neighbours stay
         {"\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80",
          "\xc3\xb3\xc5\xbc \xe2\x82\xac \xf0\x9f\x98\x80"},
         {"\xc3", "\\xc3"},                    // cut short
@@ -241,6 +259,10 @@ TEST(Messages, AreOneLineOfPlainText) {
     }
 }
 
+// The line of a command's help that points to the general one.
+constexpr const char* kKroki =
+    "\nRun \"taylor-explore --help\" for what the steps are and how to write numbers.\n";
+
 // Each help says what the command is for, shows every option with its value
 // and default, the steps where the command has them, and examples.
 TEST(Help, NamesEveryOptionAndShowsExamples) {
@@ -251,29 +273,35 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
         {"sweep",
          {"Usage: taylor-explore sweep [--steps N] [--from A] [--to B] [--by H]", "[--output FILE]",
           "--steps N", "(default 4)", "--from A", "(default -1)", "--to B", "(default 1)", "--by H",
-          "(default 0.1)", "--output FILE", "(default filemoje.txt)",
-          "Steps:", "0 steps\ngive S = x, 1 step 1 + x^2/2"}},
+          "(default 0.1)", "--output FILE", "(default filemoje.txt)", kKroki}},
         {"value",
-         {"Usage: taylor-explore value X [--steps N] [--form F]", "  X  ", "--steps N", "Steps:"}},
+         {"Usage: taylor-explore value X [--steps N] [--form F]", "  X  ", "--steps N", kKroki}},
         {"convergence",
          {"Usage: taylor-explore convergence [--at X]... [--max-steps N] [--form F]", "--at X",
-          "(default -1, -0.5, 0.5 and 1)", "--max-steps N", "(default 20)", "Steps:"}},
+          "(default -1, -0.5, 0.5 and 1)", "--max-steps N", "(default 20)", kKroki}},
         {"anatomy",
          {"Usage: taylor-explore anatomy [--at X]... [--max-steps N] [--form F]", "(default 20)",
-          "--form F", "textbook", "Steps:"}},
+          "--form F", "textbook", kKroki}},
         {"terms",
-         {"Usage: taylor-explore terms X [--steps N] [--form F]", "(default 4)", "Steps:"}},
+         {"Usage: taylor-explore terms X [--steps N] [--form F]", "(default 4)", kKroki}},
         {"needed",
          {"Usage: taylor-explore needed --tolerance T [--from A] [--to B] [--by H]",
-          "[--max-steps N] [--form F]", "--tolerance T", "(default 1000)", "Steps:"}},
+          "[--max-steps N] [--form F]", "--tolerance T", "(default 1000)", kKroki}},
         {"curves",
          {"Usage: taylor-explore curves [--steps N,N,...] [--from A] [--to B] [--by H]",
-          "(default 1,2,4,8)", "--form F", "Steps:"}},
+          "(default 1,2,4,8)", "--form F", kKroki}},
         {"float-trace", {"Usage: taylor-explore float-trace\n", "0.785", "14 steps"}},
-        {"float-sum", {"Usage: taylor-explore float-sum X\n", "14 steps", "-2147483648"}},
+        {"float-sum",
+         {"Usage: taylor-explore float-sum X\n", "14 steps", "-2147483648",
+          "\nRun \"taylor-explore --help\" for how to write numbers.\n"}},
     };
     const Odczyt ogolna = czytaj({"--help"});
     ASSERT_EQ(ogolna.rodzaj, Rodzaj::Tekst);
+    // The steps and the numbers are told once, there.
+    for (const char* z : {"Steps: with n steps", "so 4 steps print 3 \"Krok\" lines",
+                          "Numbers are decimal"}) {
+        EXPECT_NE(ogolna.tekst.find(z), std::string::npos) << z;
+    }
     EXPECT_NE(ogolna.tekst.find("taylor-explore COMMAND --help"), std::string::npos);
     for (const auto& p : tabela) {
         EXPECT_NE(ogolna.tekst.find(std::string("\n  ") + p.polecenie + " "), std::string::npos)
@@ -287,6 +315,8 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
             }
             EXPECT_NE(o.tekst.find("\nExamples:\n  taylor-explore "), std::string::npos);
             EXPECT_EQ(o.tekst.find("REQUIRED"), std::string::npos);
+            EXPECT_EQ(o.tekst.find("Steps:"), std::string::npos);
+            EXPECT_EQ(o.tekst.find("Numbers are decimal"), std::string::npos);
             std::size_t poczatek = 0;
             for (std::size_t koniec; (koniec = o.tekst.find('\n', poczatek)) != std::string::npos;
                  poczatek = koniec + 1) {

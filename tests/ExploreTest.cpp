@@ -5,13 +5,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#if defined(__unix__)
+#include <unistd.h>
+#endif
+
 #include "Bits.h"
 #include "ScratchDir.h"
+#include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 
 namespace {
@@ -118,5 +124,96 @@ TEST(WartoscTest, NegativeZero) {
     std::fclose(plik);
     EXPECT_EQ(dir.czytaj("value.txt"), "-0 4 1 0\n");
 }
+
+// The lines a writer writes, as many as the count it exports for the bound
+// on a call: each command with a few calls, the edges of its count among them.
+long long linie(const std::string& t) {
+    long long n = 0;
+    for (const char c : t) {
+        n += c == '\n' ? 1 : 0;
+    }
+    return n;
+}
+
+TEST_F(ExploreTest, EachWriterWritesTheLinesItCounts) {
+    using taylor::Forma;
+    namespace e = taylor::explore;
+    for (const int n : {0, 1, 5}) {
+        EXPECT_EQ(linie(wypisz([n](std::FILE* f) { return e::wartosc(0.5, n, Forma::Programu, f); })),
+                  e::linieWartosci());
+    }
+    const std::vector<std::vector<double>> punkty = {{1.0}, {-1.0, 0.5, 2.0}};
+    for (const auto& p : punkty) {
+        for (const int n : {0, 3}) {
+            EXPECT_EQ(linie(wypisz([&](std::FILE* f) { return e::zbieznosc(p, n, Forma::Programu, f); })),
+                      e::linieZbieznosci(p.size(), n));
+        }
+    }
+    const e::Punkty sweep[] = {{-1.0, 0.5, 1}, {-1.0, 0.5, 5}};
+    for (const e::Punkty& p : sweep) {
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                      return e::krzywe(p, {1, 4}, Forma::Podrecznikowa, f);
+                  })),
+                  e::linieKrzywych(p));
+    }
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+    for (const auto& p : punkty) {
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) { return e::anatomia(p, 2, Forma::Programu, f); })),
+                  e::linieAnatomii(p.size(), 2));
+    }
+    for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
+        for (const int n : {0, 1, 4}) {
+            EXPECT_EQ(linie(wypisz([&](std::FILE* f) { return e::wyrazy(2.0, n, forma, f); })),
+                      e::linieWyrazow(n))
+                << n;
+        }
+    }
+    for (const e::Punkty& p : sweep) {
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                      return e::potrzebne(p, 1e-6, 30, Forma::Programu, f);
+                  })),
+                  e::liniePotrzebnych(p));
+    }
+#endif
+}
+
+#if defined(__unix__)
+// The commands that write to standard output: it goes to a file here, and
+// comes back to the terminal after.
+TEST_F(ExploreTest, TheTracesWriteTheLinesTheyCount) {
+    namespace e = taylor::explore;
+    const std::string sciezka = (dir / "stdout.txt").string();
+    const std::string rekordy = (dir / "records.txt").string();
+    std::fflush(stdout);
+    const int konsola = dup(1);
+    ASSERT_GE(konsola, 0);
+    std::vector<std::pair<long long, long long>> wyniki;
+    const auto zapisane = [&](long long liczba, bool zRekordami,
+                              const std::function<int()>& polecenie) {
+        ASSERT_NE(std::freopen(sciezka.c_str(), "w", stdout), nullptr);
+        polecenie();
+        std::fflush(stdout);
+        long long n = linie(dir.czytaj("stdout.txt"));
+        if (zRekordami) {
+            n += linie(dir.czytaj("records.txt"));
+        }
+        wyniki.emplace_back(liczba, n);
+    };
+    for (const int n : {0, 1, 2, 7}) {
+        for (const long long ile : {1LL, 3LL}) {
+            const e::Przebieg p{n, {-1.0, 0.5, ile}, rekordy};
+            zapisane(e::liniePrzebiegu(p), true, [&p] { return e::przebieg(p); });
+        }
+    }
+    zapisane(e::linieSladuPojedynczego(), false, [] { return e::sladPojedynczejPrecyzji(); });
+    zapisane(e::linieSumyPojedynczej(), false, [] { return e::sumaPojedynczejPrecyzji(2); });
+    std::fflush(stdout);
+    dup2(konsola, 1);
+    close(konsola);
+    for (const auto& [liczba, zapisano] : wyniki) {
+        EXPECT_EQ(liczba, zapisano);
+    }
+}
+#endif
 
 }  // namespace

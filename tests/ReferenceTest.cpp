@@ -13,12 +13,12 @@
 #include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
 #include "reference/Dokladne.h"
-#include "reference/Sumy.h"
+#include "evaluator/Sumy.h"
 
 namespace {
 
 using taylor::reference::Calkowita;
-using taylor::reference::Forma;
+using taylor::Forma;
 
 Calkowita potegaDwojki(int k) { return Calkowita(1) << k; }
 
@@ -83,7 +83,7 @@ const std::vector<double> kPunkty = {-745.0, -100.0, -20.0, -1.0, -0.5, -1e-5, 0
 // the plain sum of the same terms.
 TEST(Reference, SumsAreTheEvaluators) {
     for (const double x : kPunkty) {
-        const taylor::reference::KolejneSumy sumy(x);
+        const taylor::KolejneSumy sumy(x);
         for (int n = 0; n <= 400; ++n) {
             ASSERT_TRUE(takieSameBity(sumy.suma(Forma::Programu, n), taylor::detail::suma(x, n)))
                 << "x = " << x << ", n = " << n;
@@ -93,7 +93,7 @@ TEST(Reference, SumsAreTheEvaluators) {
             }
             ASSERT_TRUE(takieSameBity(sumy.suma(Forma::Podrecznikowa, n), T))
                 << "x = " << x << ", n = " << n;
-            ASSERT_TRUE(takieSameBity(taylor::reference::sumaPodrecznikowa(x, n), T));
+            ASSERT_TRUE(takieSameBity(taylor::sumaPodrecznikowa(x, n), T));
         }
     }
 }
@@ -116,7 +116,7 @@ TEST_P(Bounds, HoldForEveryStepCount) {
     for (int n = 0; n <= maksKrokow; ++n) {
         const taylor::reference::Wiersz w = anatomia.nastepny();
         ASSERT_LE(std::fabs(w.obciecie), w.granicaObciecia) << "n = " << n;
-        if (w.zakres == taylor::reference::Zakres::Normalny) {
+        if (w.zakres == taylor::Zakres::Normalny) {
             ASSERT_LE(std::fabs(w.zaokraglenie), w.granicaZaokraglenia) << "n = " << n;
             ++sprawdzone;
         }

@@ -95,9 +95,14 @@ def c_g(form, v):
     return form % v
 
 
+def g(form, v):
+    """A double as the explorer's own tables write it: any NaN as "nan"."""
+    return "nan" if math.isnan(v) else form % v
+
+
 def value_line(x, n):
     s = series(x, n)
-    return "%s %d %s %s\n" % (c_g("%.17g", x), n, c_g("%.17g", s), c_g("%.17g", exp(x) - s))
+    return "%s %d %s %s\n" % (g("%.17g", x), n, g("%.17g", s), g("%.17g", exp(x) - s))
 
 
 write("value-25-steps.stdout", value_line(0.5, 25))
@@ -111,15 +116,18 @@ def convergence(points, most):
     for k, x in enumerate(points):
         if k > 0:
             rows.append("\n\n")
-        e = math.exp(x)
+        e = exp(x)
         for n in range(most + 1):
             s = series(x, n)
             d = e - s
-            rows.append("%.17g %d %.17g %.17g %s\n" % (x, n, s, d, c_g("%g", d / math.ulp(e))))
+            rows.append("%.17g %d %.17g %.17g %s\n" % (x, n, s, d, g("%g", d / math.ulp(e))))
     return "".join(rows)
 
 
 write("convergence-default-points.stdout", convergence([-1.0, -0.5, 0.5, 1.0], 2))
+# exp(710) is infinite, so its error in ulps is not a number; exp(-745) is
+# the least subnormal.
+write("convergence-not-a-number.stdout", convergence([710.0, -745.0], 2))
 
 
 def f32(v):

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "reference/Sumy.h"
+#include "evaluator/Sumy.h"
 
-namespace taylor::reference {
+namespace taylor {
 
 namespace {
 
@@ -118,4 +118,4 @@ double sumaPodrecznikowa(double x, int n) {
     return S;
 }
 
-}  // namespace taylor::reference
+}  // namespace taylor

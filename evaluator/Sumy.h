@@ -1,13 +1,13 @@
 // The two forms of the series in double, rounded as the program rounds them,
 // degree by degree, with what the analysis of their rounding needs to know.
-#ifndef TAYLOR_REFERENCE_SUMY_H
-#define TAYLOR_REFERENCE_SUMY_H
+#ifndef TAYLOR_EVALUATOR_SUMY_H
+#define TAYLOR_EVALUATOR_SUMY_H
 
 #include <vector>
 
 #include "evaluator/Series.h"
 
-namespace taylor::reference {
+namespace taylor {
 
 enum class Forma {
     // The program's sum with n steps: the terms of degree 0 to n - 1, then
@@ -69,6 +69,6 @@ private:
 // The textbook partial sum of degree n, as KolejneSumy gives it.
 double sumaPodrecznikowa(double x, int n);
 
-}  // namespace taylor::reference
+}  // namespace taylor
 
-#endif  // TAYLOR_REFERENCE_SUMY_H
+#endif  // TAYLOR_EVALUATOR_SUMY_H

@@ -1,0 +1,138 @@
+// The commands: each one's arguments, read through its handles, become the
+// call of its writer and the count of lines that writer exports.
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: a sweep's points are added up here too, to
+// see that each addition moves, and must round as the sweep's own.
+#include "explore/Przygotuj.h"
+
+#include "explore/Analiza.h"
+#include "explore/Budzet.h"
+#include "explore/Polecenia.h"
+#include "explore/Uchwyty.h"
+#include "explore/Widoczny.h"
+#include "explore/Zakresy.h"
+
+namespace taylor::explore {
+
+namespace {
+
+// The points of a sweep: --from, then each point plus --by, as many as fit
+// up to --to, counted exactly on the numbers as written. Refuses A above B
+// (exactly, though both round to one double), more than kNajwiecejPunktow
+// points, and an H that leaves a point where it is.
+template <class P>
+Punkty punktySweepu(const Dla<P>& a) {
+    const Liczba od = a[P::od];
+    const Liczba doPunktu = a[P::doPunktu];
+    const Liczba co = a[P::co];
+    if (porownaj(od.dokladnie, doPunktu.dokladnie) > 0) {
+        odrzuc("--from", a.tekst(P::od), "is above --to " + widoczny(a.tekst(P::doPunktu)));
+    }
+    const long long ile =
+        liczbaPunktow(od.dokladnie, doPunktu.dokladnie, co.dokladnie, kNajwiecejPunktow);
+    if (ile > kNajwiecejPunktow) {
+        odrzuc("--by", a.tekst(P::co), "makes more than " + slowo(kNajwiecejPunktow) + " points");
+    }
+    // The points are reached by addition in double, which stops moving where
+    // H is below half the spacing of doubles. The last point is never added
+    // to, so only the additions that make points are tried.
+    double x = od.wartosc;
+    for (long long k = 1; k < ile; ++k) {
+        const double nastepny = x + co.wartosc;
+        if (nastepny == x) {
+            odrzuc("--by", a.tekst(P::co),
+                   "does not move the point " + krotko(x) + " (x + H == x in double)");
+        }
+        x = nastepny;
+    }
+    return {od.wartosc, co.wartosc, ile};
+}
+
+}  // namespace
+
+Zadanie przygotujPrzebieg(const Argumenty& argumenty) {
+    using O = opcje::Sweep;
+    const Dla<O> a(argumenty);
+    Przebieg p{};
+    p.iloscKrokow = a[O::kroki];
+    p.punkty = punktySweepu(a);
+    p.plik = a[O::plik];
+    return {liniePrzebiegu(p), [p] { return przebieg(p); }};
+}
+
+Zadanie przygotujWartosc(const Argumenty& argumenty) {
+    using O = opcje::Value;
+    const Dla<O> a(argumenty);
+    const double x = a[O::x];
+    const int n = a[O::kroki];
+    const Forma f = a[O::forma];
+    return {linieWartosci(), [x, n, f] { return wartosc(x, n, f); }};
+}
+
+Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
+    using O = opcje::Convergence;
+    const Dla<O> a(argumenty);
+    const std::vector<double> punkty = a.wszystkie(O::at);
+    const int n = a[O::maksKrokow];
+    const Forma f = a[O::forma];
+    return {linieZbieznosci(punkty.size(), n),
+            [punkty, n, f] { return zbieznosc(punkty, n, f); }};
+}
+
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+Zadanie przygotujAnatomie(const Argumenty& argumenty) {
+    using O = opcje::Anatomy;
+    const Dla<O> a(argumenty);
+    const std::vector<double> punkty = a.wszystkie(O::at);
+    const int n = a[O::maksKrokow];
+    const Forma f = a[O::forma];
+    return {linieAnatomii(punkty.size(), n), [punkty, n, f] { return anatomia(punkty, n, f); }};
+}
+
+Zadanie przygotujWyrazy(const Argumenty& argumenty) {
+    using O = opcje::Terms;
+    const Dla<O> a(argumenty);
+    const double x = a[O::x];
+    const int n = a[O::kroki];
+    const Forma f = a[O::forma];
+    return {linieWyrazow(n), [x, n, f] { return wyrazy(x, n, f); }};
+}
+
+Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
+    using O = opcje::Needed;
+    const Dla<O> a(argumenty);
+    const double tolerancja = a[O::tolerancja];
+    const Punkty punkty = punktySweepu(a);
+    const int n = a[O::maksKrokow];
+    const Forma f = a[O::forma];
+    return {liniePotrzebnych(punkty),
+            [punkty, tolerancja, n, f] { return potrzebne(punkty, tolerancja, n, f); }};
+}
+#else
+// Never called: the table marks these commands as not in this build.
+Zadanie przygotujAnatomie(const Argumenty&) { return {0, [] { return 1; }}; }
+Zadanie przygotujWyrazy(const Argumenty&) { return {0, [] { return 1; }}; }
+Zadanie przygotujPotrzebne(const Argumenty&) { return {0, [] { return 1; }}; }
+#endif
+
+Zadanie przygotujKrzywe(const Argumenty& argumenty) {
+    using O = opcje::Curves;
+    const Dla<O> a(argumenty);
+    const std::vector<int> kroki = a[O::kroki];
+    const Punkty punkty = punktySweepu(a);
+    const Forma f = a[O::forma];
+    return {linieKrzywych(punkty), [punkty, kroki, f] { return krzywe(punkty, kroki, f); }};
+}
+
+Zadanie przygotujSlad(const Argumenty&) {
+    return {linieSladuPojedynczego(), [] { return sladPojedynczejPrecyzji(); }};
+}
+
+Zadanie przygotujSume(const Argumenty& argumenty) {
+    using O = opcje::FloatSum;
+    const Dla<O> a(argumenty);
+    const int x = a[O::x];
+    return {linieSumyPojedynczej(), [x] { return sumaPojedynczejPrecyzji(x); }};
+}
+
+}  // namespace taylor::explore
