@@ -41,51 +41,6 @@ function fieldsOf(entry, words) {
   return fields;
 }
 
-// A command's description read from its --help, for a build whose
-// explorer cannot yet describe itself: the same facts, from the same table.
-function describeFromHelp(name, help) {
-  const entry = { name, available: true, positional: null, options: [], columns: null };
-  const usage = (help.match(/^Usage: [\s\S]*?\n\n/m) || [""])[0];
-  const section = (title) => {
-    const m = help.match(new RegExp(`^${title}:\\n((?:  .*\\n?)+)`, "m"));
-    return m ? m[1].split("\n").filter((l) => l.trim() !== "") : [];
-  };
-  const range = (text) => {
-    const m = text.match(/(-?\d+) to (-?\d+)/);
-    return m ? [Number(m[1]), Number(m[2])] : [null, null];
-  };
-  for (const line of section("Arguments")) {
-    const m = line.match(/^\s+(\S+)\s+(.*)$/);
-    if (!m) continue;
-    const [min, max] = range(m[2]);
-    entry.positional = { name: m[1], kind: /whole number/.test(m[2]) ? "integer" : "real", min, max,
-      required: true, help: m[2] };
-  }
-  for (const line of section("Options")) {
-    const m = line.match(/^\s+(--[\w-]+)(?: (\S+))?\s+(.*)$/);
-    if (!m || m[1] === "--help") continue;
-    const [, flag, value, text] = m;
-    const [min, max] = range(text);
-    const option = { name: flag, value, kind: "real", min, max, default: null, choices: null,
-      repeats: usage.includes(`[${flag} ${value}]...`), required: !usage.includes(`[${flag}`), help: text };
-    const choice = text.match(/: (\w+) \(the default\) or (\w+)/);
-    const def = text.match(/\(default ([^)]*)\)/);
-    if (choice) {
-      option.kind = "choice";
-      option.choices = [choice[1], choice[2]];
-      option.default = choice[1];
-    } else if (value === "FILE") option.kind = "file";
-    else if (/,/.test(value)) option.kind = "integer-list";
-    else if (value === "N") option.kind = "integer";
-    if (def && !choice) {
-      if (option.repeats) option.defaults = def[1].split(/,\s*|\s+and\s+/);
-      else option.default = def[1];
-    }
-    entry.options.push(option);
-  }
-  return entry;
-}
-
 const fieldId = (f) => `field-${f.name}`;
 const isNumber = (f) => f.kind === "integer" || f.kind === "real";
 const isList = (f) => f.repeats || f.kind === "integer-list";
@@ -288,4 +243,4 @@ function refusedField(fields, text) {
   return p ? p.name : null;
 }
 
-if (typeof module !== "undefined") module.exports = { fieldsOf, describeFromHelp, fieldGiven, stepped, withSlider };
+if (typeof module !== "undefined") module.exports = { fieldsOf, fieldGiven, stepped, withSlider };

@@ -3,7 +3,7 @@
 // the results (texts, downloads, pictures).
 "use strict";
 
-/* global COMMANDS, LANDING, parseHash, makeHash, argumentList, quote, fieldsOf, describeFromHelp,
+/* global COMMANDS, LANDING, parseHash, makeHash, argumentList, quote, fieldsOf,
    renderFields, setFields, readFields, effective, markField, refusedField, Pictures, drawView */
 
 const $ = (id) => document.getElementById(id);
@@ -248,24 +248,26 @@ function cancel(say) {
   }
 }
 
-// The description of the commands: the explorer's own, or, from a build
-// that cannot give one, read from each command's help.
+// The description of the commands, as the explorer gives it: the fields
+// of every view come from it.
 async function describe(msg) {
   let entries = null;
-  if (msg.status === 0 && msg.outBlob) {
-    try {
-      entries = JSON.parse(await msg.outBlob.text()).commands;
-    } catch (e) {
-      entries = null;
-    }
+  try {
+    if (msg.status === 0 && msg.outBlob) entries = JSON.parse(await msg.outBlob.text()).commands;
+  } catch (e) {
+    entries = null;
+  }
+  $("loading").hidden = true;
+  if (!Array.isArray(entries)) {
+    showMessage(`This build's ${PROGRAM} cannot describe its options (${PROGRAM} --describe): ${msg.err || "no description"}`, "error");
+    return;
   }
   described = {};
   for (const c of COMMANDS) {
-    if (!available[c.name]) continue;
-    const entry = entries && entries.find((e) => e.name === c.name);
-    described[c.name] = entry || describeFromHelp(c.name, available[c.name]);
+    const entry = entries.find((e) => e.name === c.name);
+    if (available[c.name] && entry && entry.available !== false) described[c.name] = entry;
+    else available[c.name] = null;
   }
-  $("loading").hidden = true;
   renderNav();
   follow();
 }
@@ -367,8 +369,7 @@ function clearResults() {
 
 // The value line as a table, under the names of its columns.
 function valueTable(text) {
-  const entry = view && view.entry;
-  const columns = (entry && entry.columns) || ((available.value || "").match(/Writes "([^"]+)"/) || ["", ""])[1].split(" ");
+  const columns = (view && view.entry.columns) || [];
   const cells = text.trim().split(/\s+/);
   const table = $("value-table");
   table.replaceChildren();

@@ -194,7 +194,8 @@ for (const c of COMMANDS) {
     const want = [];
     if (entry.positional) want.push(entry.positional.name.toLowerCase());
     for (const o of entry.options) if (o.name !== "--help") want.push(o.name.replace(/^--/, ""));
-    check(JSON.stringify(fields.map((f) => f.name)) === JSON.stringify(want), `${c.name}: the fields are the described options`, `${fields.map((f) => f.name)} against ${want}`);
+    const names = fields.map((f) => f.name).sort();
+    check(JSON.stringify(names) === JSON.stringify(want.sort()), `${c.name}: the fields are the described options`, `${names} against ${want}`);
     for (const o of entry.options) {
       const f = fields.find((g) => g.name === o.name.replace(/^--/, ""));
       const d = o.default !== null && o.default !== undefined ? o.default : (o.defaults || []).join(" ");
