@@ -208,10 +208,32 @@ class Picture {
       },
     };
     this.u = new uPlot(opts, data, this.plot);
+    this.keys();
     this.u.root.addEventListener("dblclick", () => { this.zoom = null; }, true);
     this.u.over.addEventListener("dblclick", () => this.u.setData(this.u.data));
     this.label();
     this.renderLegend();
+  }
+
+  // The read-out by keyboard: the arrow keys move the cursor from point to
+  // point, Home and End to the ends.
+  keys() {
+    if (this.plot.tabIndex === 0) return;
+    this.plot.tabIndex = 0;
+    this.plot.setAttribute("role", "group");
+    this.readout.id = `readout-${this.key}`;
+    this.plot.setAttribute("aria-describedby", this.readout.id);
+    this.plot.addEventListener("keydown", (e) => {
+      const u = this.u;
+      const n = u.data[0].length;
+      if (!n) return;
+      const at = u.cursor.idx ?? -1;
+      const moves = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: n - 1 };
+      if (!(e.key in moves)) return;
+      e.preventDefault();
+      const idx = Math.min(n - 1, Math.max(0, moves[e.key]));
+      u.setCursor({ left: u.valToPos(u.data[0][idx], "x"), top: u.over.clientHeight / 2 });
+    });
   }
 
   // The selection as the new x and y ranges.
@@ -231,6 +253,7 @@ class Picture {
     const spec = this.spec;
     this.u.root.setAttribute("role", "img");
     this.u.root.setAttribute("aria-label", `${spec.title}: ${spec.series.map((s) => s.label).join(", ")} against ${spec.xLabel}; the numbers are in the output below`);
+    this.plot.setAttribute("aria-label", `${spec.title}: the arrow keys read the values point by point`);
   }
 
   // The legend: a button for each drawn series, which hides or shows it.

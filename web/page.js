@@ -328,9 +328,11 @@ function showProgress(msg) {
   $("progress-text").textContent = `${c ? c.title : "Run"}: ${parts.join(", ")}`;
 }
 
+// A message of the run; one that points to the command's help offers it.
 function showMessage(text, kind) {
   $("message").textContent = text;
   $("message").className = text ? kind : "";
+  $("show-help").hidden = !(view && /see taylor-explore [\w-]+ --help/.test(text));
 }
 
 // ---- the results ---------------------------------------------------------
@@ -442,6 +444,11 @@ window.addEventListener("resize", () => pictures.resize());
 window.addEventListener("hashchange", () => { entryOpen = false; follow(); });
 window.addEventListener("popstate", () => { entryOpen = false; follow(); });
 $("cancel").addEventListener("click", () => cancel(true));
+$("show-help").addEventListener("click", () => {
+  $("help-box").open = true;
+  $("help-box").scrollIntoView({ block: "nearest" });
+  $("help-name").focus();
+});
 $("copy-line").addEventListener("click", (e) => copy($("command-line").textContent, e.target));
 // The whole output where it is small enough to copy, else what is shown.
 const COPIED_WHOLE_BELOW = 8e6;

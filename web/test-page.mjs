@@ -274,8 +274,12 @@ for (const [fragment, field, typed, args, restore] of [
   check((await text(`field-${field}-error`)) === want, `refused ${field}: its message beside it`);
   check((await text("out")) === out && (await text("records")) === records, `refused ${field}: the earlier results stay`);
   check((await page.$$("#message *, .error *, img:not([src^='data:'])")).length === 0, `refused ${field}: no markup from the typed text`);
-  check(/see taylor-explore \w[\w-]* --help/.test(want) ? (await page.$("details #help")) !== null && (await text("help")).startsWith(`taylor-explore ${args[0]} `) : true,
-    `refused ${field}: the help it points to is on the page`);
+  if (/see taylor-explore [\w-]+ --help/.test(want)) {
+    await page.click("#show-help");
+    check((await page.evaluate(() => document.getElementById("help-box").open)) && (await text("help")).startsWith(`taylor-explore ${args[0]} `),
+      `refused ${field}: the help it points to opens on the page`);
+    await page.evaluate(() => { document.getElementById("help-box").open = false; });
+  }
   const again = await runs();
   await page.fill(`#field-${field}`, restore);
   await settled(again);
@@ -493,6 +497,19 @@ if (has("convergence")) {
   check(/\(\d+\.\d (kB|MB)\)$/.test(await text("out-download")), "sizes in kB or MB", await text("out-download"));
   const [records] = await Promise.all([page.waitForEvent("download"), page.click("#records-download")]);
   check(records.suggestedFilename() === "filemoje.txt" && readFileSync(await records.path(), "latin1") === n.records, "long output: the results file downloads whole");
+}
+
+// The legend and the read-out by keyboard.
+{
+  await open("#convergence");
+  await page.focus("#pictures .chart-legend .entry");
+  await page.keyboard.press("Space");
+  check((await page.getAttribute("#pictures .chart-legend .entry", "aria-pressed")) === "false", "a legend entry toggles its series by keyboard");
+  await page.keyboard.press("Space");
+  await page.focus("#pictures .chart > div[tabindex='0']");
+  await page.keyboard.press("End");
+  const read = await page.textContent("#pictures .readout");
+  check(read.startsWith("n = 20: x = -1 "), "the arrow keys read the picture's values", read);
 }
 
 // Each picture exports as PNG and as SVG.
