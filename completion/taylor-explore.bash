@@ -62,7 +62,7 @@ _taylor_explore() {
     local words
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            words="--help -h --version"
+            words="--help -h --version --describe"
         else
             words=$commands
         fi

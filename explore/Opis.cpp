@@ -65,17 +65,19 @@ std::string liczba(const Wiersz& w, bool jest, double v) {
     return w.rodzaj == Rodzaj::Rzeczywista ? krotko(v) : slowo(static_cast<long long>(v));
 }
 
-// The keys that an option and a positional argument share.
-std::string wspolne(const Wiersz& w, const std::string& wciecie) {
+// The keys of a row after its name (and value): its kind and range, then
+// `posrodku` (an option's default, choices and repeats), then the rest.
+std::string klucze(const Wiersz& w, const std::string& wciecie, const std::string& posrodku) {
     std::string t;
     t += wciecie + "\"kind\": " + napis(rodzaj(w.rodzaj)) + ",\n";
     t += wciecie + "\"min\": " + liczba(w, w.zakres.maOd, w.zakres.od) + ",\n";
-    t += wciecie + "\"minExclusive\": " + (w.zakres.odOtwarte ? "true" : "false") + ",\n";
     t += wciecie + "\"max\": " + liczba(w, w.zakres.maDo, w.zakres.doIlu) + ",\n";
-    t += wciecie + "\"minOption\": " +
-         (w.zakres.nazwaOd != nullptr ? std::string("\"--from\"") : std::string("null")) + ",\n";
+    t += posrodku;
     t += wciecie + "\"required\": " + (w.wymagana ? "true" : "false") + ",\n";
-    t += wciecie + "\"help\": " + napis(pomocWiersza(w));
+    t += wciecie + "\"help\": " + napis(pomocWiersza(w)) + ",\n";
+    t += wciecie + "\"minExclusive\": " + (w.zakres.odOtwarte ? "true" : "false") + ",\n";
+    t += wciecie + "\"minOption\": " +
+         (w.zakres.nazwaOd != nullptr ? std::string("\"--from\"") : std::string("null"));
     return t;
 }
 
@@ -84,13 +86,13 @@ std::string opcja(const Wiersz& w) {
     std::string t = "        {\n";
     t += wc + "\"name\": " + napis(w.nazwa) + ",\n";
     t += wc + "\"value\": " + napis(w.wartosc) + ",\n";
-    t += wc + "\"default\": " + napisLubNull(w.domyslna) + ",\n";
+    std::string posrodku = wc + "\"default\": " + napisLubNull(w.domyslna) + ",\n";
     if (!w.domyslne.empty()) {
-        t += wc + "\"defaults\": " + lista(w.domyslne) + ",\n";
+        posrodku += wc + "\"defaults\": " + lista(w.domyslne) + ",\n";
     }
-    t += wc + "\"choices\": " + (w.wybory.empty() ? "null" : lista(w.wybory)) + ",\n";
-    t += wc + "\"repeats\": " + (w.wiele ? "true" : "false") + ",\n";
-    return t + wspolne(w, wc) + "\n        }";
+    posrodku += wc + "\"choices\": " + (w.wybory.empty() ? "null" : lista(w.wybory)) + ",\n";
+    posrodku += wc + "\"repeats\": " + (w.wiele ? "true" : "false") + ",\n";
+    return t + klucze(w, wc, posrodku) + "\n        }";
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ std::string opisJson() {
             t += "      \"positional\": null,\n";
         } else {
             t += "      \"positional\": {\n        \"name\": " + napis(p.pozycyjny->nazwa) + ",\n";
-            t += wspolne(*p.pozycyjny, "        ") + "\n      },\n";
+            t += klucze(*p.pozycyjny, "        ", "") + "\n      },\n";
         }
         t += "      \"options\": [";
         for (std::size_t o = 0; o < p.opcje.size(); ++o) {

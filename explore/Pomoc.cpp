@@ -76,6 +76,27 @@ std::string uzycie(const Polecenie& p) {
     return t + "\n";
 }
 
+// The words as lines within kSzerokosc columns, each ending in "\n".
+std::string zawin(const std::string& zdanie) {
+    std::string t;
+    std::string linia;
+    std::size_t poczatek = 0;
+    while (poczatek < zdanie.size()) {
+        std::size_t koniec = zdanie.find(' ', poczatek);
+        if (koniec == std::string::npos) {
+            koniec = zdanie.size();
+        }
+        const std::string slowoZdania = zdanie.substr(poczatek, koniec - poczatek);
+        if (!linia.empty() && linia.size() + 1 + slowoZdania.size() > kSzerokosc) {
+            t += linia + "\n";
+            linia.clear();
+        }
+        linia += (linia.empty() ? "" : " ") + slowoZdania;
+        poczatek = koniec + 1;
+    }
+    return t + linia + "\n";
+}
+
 }  // namespace
 
 std::string nazwyPolecen() {
@@ -90,6 +111,9 @@ std::string nazwyPolecen() {
 
 std::string pomocPolecenia(const Polecenie& p) {
     std::string t = std::string(kProgram) + " " + p.nazwa + " - " + p.cel + "\n\n";
+    if (!p.dostepne) {
+        t += zawin(std::string("Not in this build: ") + p.niedostepne + ".") + "\n";
+    }
     t += uzycie(p) + "\n" + zLimitami(p.opis) + "\n";
     if (p.pozycyjny != nullptr) {
         t += "Arguments:\n" + wiersz(p.pozycyjny->nazwa, pomocWiersza(*p.pozycyjny)) + "\n";
@@ -130,7 +154,7 @@ std::string pomocOgolna() {
             nazwy += k == 0 ? "" : (k + 1 == brak.size() ? " and " : ", ");
             nazwy += brak[k]->nazwa;
         }
-        t += "\nNot in this build: " + nazwy + ", as " + brak[0]->niedostepne + ".\n";
+        t += "\n" + zawin("Not in this build: " + nazwy + ", as " + brak[0]->niedostepne + ".");
     }
     t += "\n";
     t += kKroki;

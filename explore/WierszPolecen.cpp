@@ -29,13 +29,13 @@ Odczyt doWypisania(std::string t, const char* coTo) {
 
 // The words after the command's name. Throws BladArgumentu.
 Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
-    if (!p.dostepne) {
-        throw BladArgumentu{std::string(p.nazwa) + " is not in this build: " + p.niedostepne};
-    }
     bool pomoc = false;
     const Argumenty a = rozbierz(p, argc, argv, pomoc);
     if (pomoc) {
         return doWypisania(pomocPolecenia(p), "the help");
+    }
+    if (!p.dostepne) {
+        throw BladArgumentu{std::string(p.nazwa) + " is not in this build: " + p.niedostepne};
     }
     Zadanie z = p.przygotuj(a);
     sprawdzBudzet(p.nazwa, z.linie);

@@ -20,14 +20,13 @@
 #define TAYLOR_ZNAKI_WLASNE_FROM_CHARS 0
 #endif
 
-#if TAYLOR_ZNAKI_WLASNE_TO_CHARS || TAYLOR_ZNAKI_WLASNE_FROM_CHARS
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#endif
 
 namespace taylor::znaki {
 
@@ -39,9 +38,12 @@ inline std::from_chars_result zeZnakow(const char* od, const char* doKonca, long
     return std::from_chars(od, doKonca, v);
 }
 
+// The C library's conversions behind the same results, for a library
+// without them (and for their tests on any library).
+namespace wlasne {
+
 // The text of printf's %.{cyfry}g.
 inline std::to_chars_result doZnakow(char* od, char* doKonca, double v, int cyfry) {
-#if TAYLOR_ZNAKI_WLASNE_TO_CHARS
     char t[64];
     const int n = std::snprintf(t, sizeof t, "%.*g", cyfry, v);
     if (n < 0 || n >= static_cast<int>(sizeof t) || n > doKonca - od) {
@@ -49,14 +51,10 @@ inline std::to_chars_result doZnakow(char* od, char* doKonca, double v, int cyfr
     }
     std::memcpy(od, t, static_cast<std::size_t>(n));
     return {od + n, std::errc()};
-#else
-    return std::to_chars(od, doKonca, v, std::chars_format::general, cyfry);
-#endif
 }
 
 // The shortest text that reads back to v, as plain to_chars gives it.
 inline std::to_chars_result doZnakow(char* od, char* doKonca, double v) {
-#if TAYLOR_ZNAKI_WLASNE_TO_CHARS
     if (!std::isfinite(v)) {
         return doZnakow(od, doKonca, v, 6);
     }
@@ -81,15 +79,11 @@ inline std::to_chars_result doZnakow(char* od, char* doKonca, double v) {
     }
     std::memcpy(od, t, static_cast<std::size_t>(n));
     return {od + n, std::errc()};
-#else
-    return std::to_chars(od, doKonca, v);
-#endif
 }
 
 // A decimal double in from_chars' general grammar, without a sign: the
 // callers give only digits, a point and an exponent.
 inline std::from_chars_result zeZnakow(const char* od, const char* doKonca, double& v) {
-#if TAYLOR_ZNAKI_WLASNE_FROM_CHARS
     const std::string t(od, doKonca);
     char* koniec = nullptr;
     errno = 0;
@@ -104,6 +98,33 @@ inline std::from_chars_result zeZnakow(const char* od, const char* doKonca, doub
     }
     v = w;
     return {ptr, std::errc()};
+}
+
+}  // namespace wlasne
+
+// The text of printf's %.{cyfry}g.
+inline std::to_chars_result doZnakow(char* od, char* doKonca, double v, int cyfry) {
+#if TAYLOR_ZNAKI_WLASNE_TO_CHARS
+    return wlasne::doZnakow(od, doKonca, v, cyfry);
+#else
+    return std::to_chars(od, doKonca, v, std::chars_format::general, cyfry);
+#endif
+}
+
+// The shortest text that reads back to v, as plain to_chars gives it.
+inline std::to_chars_result doZnakow(char* od, char* doKonca, double v) {
+#if TAYLOR_ZNAKI_WLASNE_TO_CHARS
+    return wlasne::doZnakow(od, doKonca, v);
+#else
+    return std::to_chars(od, doKonca, v);
+#endif
+}
+
+// A decimal double in from_chars' general grammar, without a sign: the
+// callers give only digits, a point and an exponent.
+inline std::from_chars_result zeZnakow(const char* od, const char* doKonca, double& v) {
+#if TAYLOR_ZNAKI_WLASNE_FROM_CHARS
+    return wlasne::zeZnakow(od, doKonca, v);
 #else
     return std::from_chars(od, doKonca, v);
 #endif

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "explore/Dziesietne.h"
+#include "explore/Tabela.h"
+#include "explore/Uchwyty.h"
 #include "explore/Widoczny.h"
 #include "explore/WierszPolecen.h"
 
@@ -49,8 +51,18 @@ void PrintTo(const Granica& g, std::ostream* os) {
 
 class Granice : public testing::TestWithParam<Granica> {};
 
+// Whether the build has the command (one without the exact reference
+// lacks some).
+bool wBudowie(const char* polecenie) {
+    const taylor::explore::Polecenie* p = taylor::explore::znajdz(polecenie);
+    return p == nullptr || p->dostepne;
+}
+
 TEST_P(Granice, AtTheirExactValues) {
     const Granica& g = GetParam();
+    if (!wBudowie(g.argumenty[0])) {
+        GTEST_SKIP() << g.argumenty[0] << " is not in this build";
+    }
     const Odczyt o = czytaj(g.argumenty);
     if (g.linie > 0) {
         ASSERT_EQ(o.rodzaj, Rodzaj::Uruchom) << opis(o);
@@ -304,7 +316,12 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
     }
     EXPECT_NE(ogolna.tekst.find("taylor-explore COMMAND --help"), std::string::npos);
     for (const auto& p : tabela) {
-        EXPECT_NE(ogolna.tekst.find(std::string("\n  ") + p.polecenie + " "), std::string::npos)
+        // A command the build lacks is named on the line that says so.
+        const std::size_t brak = ogolna.tekst.find("\nNot in this build: ");
+        EXPECT_NE(wBudowie(p.polecenie)
+                      ? ogolna.tekst.find(std::string("\n  ") + p.polecenie + " ")
+                      : ogolna.tekst.find(std::string(" ") + p.polecenie, brak),
+                  std::string::npos)
             << p.polecenie;
         for (const char* slowo : {"--help", "-h"}) {
             const Odczyt o = czytaj({p.polecenie, slowo});
@@ -323,6 +340,149 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
                 EXPECT_LE(koniec - poczatek, 79u) << o.tekst.substr(poczatek, koniec - poczatek);
             }
         }
+    }
+}
+
+// Every row of the table is in its command's help and in --describe, with
+// the same sentence, and neither has a row the table lacks.
+TEST(Table, EveryRowInTheHelpAndTheDescription) {
+    const Odczyt opis = czytaj({"--describe"});
+    ASSERT_EQ(opis.rodzaj, Rodzaj::Tekst);
+    for (const taylor::explore::Polecenie& p : taylor::explore::polecenia()) {
+        const Odczyt pomoc = czytaj({p.nazwa, "--help"});
+        ASSERT_EQ(pomoc.rodzaj, Rodzaj::Tekst) << p.nazwa;
+        const std::size_t od = opis.tekst.find(std::string("      \"name\": \"") + p.nazwa + "\"");
+        ASSERT_NE(od, std::string::npos) << p.nazwa;
+        const std::size_t doKonca = opis.tekst.find("\n    }", od);
+        const std::string czesc = opis.tekst.substr(od, doKonca - od);
+        for (const taylor::explore::Wiersz& w : p.opcje) {
+            const std::string zdanie = taylor::explore::pomocWiersza(w);
+            EXPECT_NE(pomoc.tekst.find(std::string("  ") + w.nazwa + " " + w.wartosc), std::string::npos)
+                << p.nazwa << " " << w.nazwa;
+            EXPECT_NE(pomoc.tekst.find(zdanie + "\n"), std::string::npos) << zdanie;
+            EXPECT_NE(czesc.find("\"help\": \"" + zdanie + "\""), std::string::npos) << zdanie;
+        }
+        // The other way: as many options in each as rows (and --help in the help).
+        std::size_t wPomocy = 0;
+        for (std::size_t k = pomoc.tekst.find("\nOptions:\n"); k != std::string::npos;
+             k = pomoc.tekst.find("\n  -", k + 1)) {
+            ++wPomocy;
+        }
+        EXPECT_EQ(wPomocy, p.opcje.size() + 2) << p.nazwa;  // "Options:" and "-h, --help"
+        std::size_t wOpisie = 0;
+        for (std::size_t k = czesc.find("          \"name\": "); k != std::string::npos;
+             k = czesc.find("          \"name\": ", k + 1)) {
+            ++wOpisie;
+        }
+        EXPECT_EQ(wOpisie, p.opcje.size()) << p.nazwa;
+    }
+}
+
+// The ranges the help and the messages give are the named constants.
+TEST(Table, RangesComeFromTheConstants) {
+    namespace e = taylor::explore;
+    const std::string kroki = std::to_string(e::kNajwiecejKrokow);
+    const std::string dokladnie = std::to_string(e::kNajwiecejKrokowDokladnie);
+    const std::string punkt = e::krotko(e::kNajdalszyPunktDokladnie);
+    const struct {
+        std::vector<const char*> argumenty;
+        std::string zawiera;
+    } tabela[] = {
+        {{"sweep", "--help"}, "the number of steps, 0 to " + kroki + " (default 4)"},
+        {{"sweep", "--help"}, "more than " + std::to_string(e::kNajwiecejPunktow) + " points"},
+        {{"sweep", "--help"}, "more than " + std::to_string(e::kNajwiecejLinii) + " lines"},
+        {{"anatomy", "--help"}, "a point, -" + punkt + " to " + punkt + "; repeat it"},
+        {{"anatomy", "--help"}, "the largest number of steps, 0 to " + dokladnie + " (default 20)"},
+        {{"curves", "--help"}, "each 0 to " + kroki + " (default 1,2,4,8)"},
+        {{"--describe"}, "\"max\": " + kroki + ","},
+        {{"value", "1", "--steps", "-1"}, "outside the step counts 0 to " + kroki + ";"},
+        {{"terms", "1", "--steps", "-1"}, "outside the step counts 0 to " + dokladnie + " of the exact"},
+        {{"needed", "--tolerance", "1", "--to", "800"}, "outside -" + punkt + " to " + punkt + ";"},
+    };
+    for (const auto& t : tabela) {
+        if (!wBudowie(t.argumenty[0])) {
+            continue;
+        }
+        const Odczyt o = czytaj(t.argumenty);
+        EXPECT_NE(o.tekst.find(t.zawiera), std::string::npos) << t.zawiera << "\n" << o.tekst;
+    }
+}
+
+// The kind of row that a handle's type is read from.
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, int>) {
+    return taylor::explore::Rodzaj::Calkowita;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, double>) {
+    return taylor::explore::Rodzaj::Rzeczywista;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, taylor::explore::Liczba>) {
+    return taylor::explore::Rodzaj::Rzeczywista;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, taylor::Forma>) {
+    return taylor::explore::Rodzaj::Wybor;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, std::vector<int>>) {
+    return taylor::explore::Rodzaj::ListaCalkowitych;
+}
+template <class P>
+taylor::explore::Rodzaj rodzaj(taylor::explore::Uchwyt<P, std::string>) {
+    return taylor::explore::Rodzaj::Plik;
+}
+
+// Each handle names the row it stands for: its name, and a kind its type
+// reads.
+TEST(Table, HandlesMatchTheirRows) {
+    namespace e = taylor::explore;
+    namespace o = taylor::explore::opcje;
+    const auto wiersz = [](const char* polecenie, std::size_t indeks) -> const e::Wiersz& {
+        const e::Polecenie* p = e::znajdz(polecenie);
+        return indeks == e::kPozycyjny ? *p->pozycyjny : p->opcje.at(indeks);
+    };
+    const struct {
+        const char* polecenie;
+        std::size_t indeks;
+        const char* nazwa;
+        e::Rodzaj rodzaj;
+    } tabela[] = {
+        {"sweep", o::Sweep::kroki.indeks, "--steps", rodzaj(o::Sweep::kroki)},
+        {"sweep", o::Sweep::od.indeks, "--from", rodzaj(o::Sweep::od)},
+        {"sweep", o::Sweep::doPunktu.indeks, "--to", rodzaj(o::Sweep::doPunktu)},
+        {"sweep", o::Sweep::co.indeks, "--by", rodzaj(o::Sweep::co)},
+        {"sweep", o::Sweep::plik.indeks, "--output", rodzaj(o::Sweep::plik)},
+        {"value", o::Value::x.indeks, "X", rodzaj(o::Value::x)},
+        {"value", o::Value::kroki.indeks, "--steps", rodzaj(o::Value::kroki)},
+        {"value", o::Value::forma.indeks, "--form", rodzaj(o::Value::forma)},
+        {"convergence", o::Convergence::at.indeks, "--at", rodzaj(o::Convergence::at)},
+        {"convergence", o::Convergence::maksKrokow.indeks, "--max-steps", rodzaj(o::Convergence::maksKrokow)},
+        {"convergence", o::Convergence::forma.indeks, "--form", rodzaj(o::Convergence::forma)},
+        {"anatomy", o::Anatomy::at.indeks, "--at", rodzaj(o::Anatomy::at)},
+        {"anatomy", o::Anatomy::maksKrokow.indeks, "--max-steps", rodzaj(o::Anatomy::maksKrokow)},
+        {"anatomy", o::Anatomy::forma.indeks, "--form", rodzaj(o::Anatomy::forma)},
+        {"terms", o::Terms::x.indeks, "X", rodzaj(o::Terms::x)},
+        {"terms", o::Terms::kroki.indeks, "--steps", rodzaj(o::Terms::kroki)},
+        {"terms", o::Terms::forma.indeks, "--form", rodzaj(o::Terms::forma)},
+        {"needed", o::Needed::tolerancja.indeks, "--tolerance", rodzaj(o::Needed::tolerancja)},
+        {"needed", o::Needed::od.indeks, "--from", rodzaj(o::Needed::od)},
+        {"needed", o::Needed::doPunktu.indeks, "--to", rodzaj(o::Needed::doPunktu)},
+        {"needed", o::Needed::co.indeks, "--by", rodzaj(o::Needed::co)},
+        {"needed", o::Needed::maksKrokow.indeks, "--max-steps", rodzaj(o::Needed::maksKrokow)},
+        {"needed", o::Needed::forma.indeks, "--form", rodzaj(o::Needed::forma)},
+        {"curves", o::Curves::kroki.indeks, "--steps", rodzaj(o::Curves::kroki)},
+        {"curves", o::Curves::od.indeks, "--from", rodzaj(o::Curves::od)},
+        {"curves", o::Curves::doPunktu.indeks, "--to", rodzaj(o::Curves::doPunktu)},
+        {"curves", o::Curves::co.indeks, "--by", rodzaj(o::Curves::co)},
+        {"curves", o::Curves::forma.indeks, "--form", rodzaj(o::Curves::forma)},
+        {"float-sum", o::FloatSum::x.indeks, "X", rodzaj(o::FloatSum::x)},
+    };
+    for (const auto& t : tabela) {
+        const e::Wiersz& w = wiersz(t.polecenie, t.indeks);
+        EXPECT_STREQ(w.nazwa, t.nazwa) << t.polecenie;
+        EXPECT_EQ(w.rodzaj, t.rodzaj) << t.polecenie << " " << t.nazwa;
     }
 }
 

@@ -52,7 +52,7 @@ table() {
 taylor-explore sw|sweep
 taylor-explore float-|float-sum float-trace
 taylor-explore c|convergence curves
-taylor-explore --|--help --version
+taylor-explore --|--describe --help --version
 taylor-explore sweep --o|--output
 taylor-explore sweep --output r|results folder results.txt
 taylor-explore sweep --output=re|results folder results.txt
@@ -94,6 +94,18 @@ options=$(help_options "$explore") ||
 for option in $options; do
     [[ " $(offered "taylor-explore -") " == *" $option "* ]] ||
         { echo "FAIL: the option $option is not offered"; failures=$((failures + 1)); }
+done
+
+# Both ways against --describe: each command offers exactly its options
+# there (and -h, --help), and the commands offered are exactly its commands.
+described=$(describe_commands "$explore" | sort)
+[ "$(offered "taylor-explore " | tr ' ' '\n' | grep -v '^$' | sort)" == "$described" ] ||
+    { echo "FAIL: the commands offered are not those of --describe"; failures=$((failures + 1)); }
+for command in $described; do
+    want=$( (describe_options "$explore" "$command"; printf '%s\n' -h --help) | sort -u)
+    got=$(offered "taylor-explore $command -" | tr ' ' '\n' | grep -v '^$' | sort -u)
+    [ "$got" == "$want" ] ||
+        { echo "FAIL: $command offers $(tr "\n" " " <<<"$got"), --describe has $(tr "\n" " " <<<"$want")"; failures=$((failures + 1)); }
 done
 
 [ "$failures" -eq 0 ]

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__unix__)
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
 #include <unistd.h>
 #endif
 
@@ -177,7 +177,7 @@ TEST_F(ExploreTest, EachWriterWritesTheLinesItCounts) {
 #endif
 }
 
-#if defined(__unix__)
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
 // The commands that write to standard output: it goes to a file here, and
 // comes back to the terminal after.
 TEST_F(ExploreTest, TheTracesWriteTheLinesTheyCount) {

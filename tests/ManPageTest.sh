@@ -68,6 +68,43 @@ for command in $commands; do
     check "$man_dir/taylor-explore.1" "$command" "${options[@]}"
 done
 
+# taylor-explore's page against --describe, both ways: the same commands,
+# each one's synopsis that of the table, the same options under it, and
+# each option's default (or defaults) as the table has it.
+page_text=$(render "$man_dir/taylor-explore.1")
+page_commands=$(awk '/^[^[:space:]]/ { inside = ($1 == "COMMANDS"); next }
+    inside && /^   [^[:space:]]/ { print $1 }' <<<"$page_text" | sort)
+described=$(describe_commands "$explore" | sort)
+[ -n "$described" ] || problem "taylor-explore --describe lists no commands"
+[ "$page_commands" == "$described" ] ||
+    problem "taylor-explore.1's commands ($(tr "\n" " " <<<"$page_commands")) are not --describe's ($(tr "\n" " " <<<"$described"))"
+rows=$(describe_rows "$explore")
+for command in $described; do
+    synopsis=$(grep -E "^   $command( |\$)" <<<"$page_text" | sed -E 's/^   //; s/[[:space:]]+$//')
+    want=$(describe_usage "$explore" "$command")
+    [ "$synopsis" == "$want" ] ||
+        problem "taylor-explore.1: the synopsis '$synopsis' is not --describe's '$want'"
+    part=$(awk -v name="$command" '/^[^[:space:]]/ { inside = 0; next }
+        /^   [^[:space:]]/ { inside = ($1 == name); next } inside' <<<"$page_text")
+    # The options the part describes: the items, each "--name VALUE" first
+    # on its line, with the text that follows up to the next item.
+    items=$(awk '/^              --/ { if (item != "") print item; item = $0; next }
+        item != "" && /^                     / { item = item " " $0; next }
+        { if (item != "") print item; item = "" } END { if (item != "") print item }' <<<"$part" |
+        tr -s ' ' ' ')
+    page_options=$(sed -nE 's/^ ?(--[[:alnum:]-]+).*/\1/p' <<<"$items" | sort)
+    table_options=$(awk -F '|' -v c="$command" '$1 == c && $3 != "" { print $2 }' <<<"$rows" | sort)
+    [ "$page_options" == "$table_options" ] ||
+        problem "taylor-explore.1: $command has the options ($(tr "\n" " " <<<"$page_options")), --describe ($(tr "\n" " " <<<"$table_options"))"
+    while IFS='|' read -r _ name _ default _; do
+        [ -n "$default" ] || continue
+        item=$(grep -E -- "^ ?$name " <<<"$items")
+        words=$(sed -nE 's/.*\(default ([^)]*)\).*/\1/p' <<<"$item" | sed -E 's/ and /,/; s/, /,/g')
+        [ "$words" == "$default" ] ||
+            problem "taylor-explore.1: $command $name has the default '$words', --describe '$default'"
+    done < <(awk -F '|' -v c="$command" '$1 == c && $3 != ""' <<<"$rows")
+done
+
 for script in "$plot_dir"/plot-*.sh; do
     [[ $(basename "$script") == plot-common.sh ]] && continue
     name=taylor-$(basename "$script" .sh)

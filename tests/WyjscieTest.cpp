@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,15 @@ TEST_F(OgraniczonyPlikTest, NumbersAsPrintfWritesThem) {
               "1.01562 1.015625\n"
               "-1.38778e-16 0.10000000000000001\n"
               "-9223372036854775808 0 9223372036854775807\n");
+}
+
+// A NaN of either sign is "nan" in the explorer's own numbers; taylor's %g
+// keeps the C library's spelling.
+TEST_F(OgraniczonyPlikTest, NotANumberSpeltOneWay) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    wyjscie->dokladnie(nan).tekst(" ").dokladnie(-nan).tekst(" ").ogolnieWTabeli(-nan);
+    wyjscie->tekst(" ").ogolnieWTabeli(0.5).tekst(" ").ogolnie(-nan).koniecLinii();
+    EXPECT_EQ(zapisane(), "nan nan nan 0.5 " + printfem("%g", -nan) + "\n");
 }
 
 // A number of every length, written with every amount of room from none to
