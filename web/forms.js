@@ -200,7 +200,12 @@ function setFields(fields, given) {
     const values = given.get(f.name) || null;
     if (JSON.stringify(fieldGiven(f, el.value)) !== JSON.stringify(values)) el.value = fieldText(f, values);
     const slider = document.getElementById(`${fieldId(f)}-slider`);
-    if (slider) slider.value = String(sliderValue(f, el.value));
+    if (slider) {
+      // A count typed beyond the slider's span widens it, within the range.
+      const n = sliderValue(f, el.value);
+      slider.max = String(Math.max(sliderMax(f), Math.min(n, f.max ?? n)));
+      slider.value = String(n);
+    }
   }
 }
 
