@@ -20,8 +20,20 @@ const STYLES = [
 const style = (i) => STYLES[i % STYLES.length];
 // Where the pictures thin their series: this many points a pixel column.
 const POINTS_A_COLUMN = 4;
+// Past this many series a legend costs more than a frame and no one reads
+// it; of a crowd, this many are drawn (evenly spread, the first and the
+// last among them), which keeps a redraw of the picture within a frame.
+const MANY_SERIES = 64;
+const CROWD_DRAWN = 200;
 // Each point of a line marked where it has at most this many.
 const MARKED_POINTS = 15;
+
+// At most `n` of the items, evenly spread, the first and the last among them.
+function spread(items, n) {
+  if (items.length <= n) return items;
+  const every = (items.length - 1) / (n - 1);
+  return Array.from({ length: n }, (_, k) => items[Math.round(k * every)]);
+}
 
 // Each point's size on the log axis: log10 |v|, none for 0 or no number.
 const decade = (v) => (Number.isFinite(v) && v !== 0 ? Math.log10(Math.abs(v)) : null);
@@ -119,17 +131,22 @@ class Picture {
   build(spec, width) {
     const tf = spec.log ? decade : plain;
     let ys = spec.series.map((s) => Array.from(s.values, tf));
-    const finite = ys.flat().filter((v) => v !== null);
-    let lo = finite.length ? finite[0] : 0;
-    let hi = finite.length ? finite[0] : 1;
-    for (const v of finite) {
-      if (v < lo) lo = v;
-      if (v > hi) hi = v;
+    let lo = Infinity;
+    let hi = -Infinity;
+    for (const y of ys) {
+      for (const v of y) {
+        if (v === null) continue;
+        if (v < lo) lo = v;
+        if (v > hi) hi = v;
+      }
     }
+    if (lo > hi) [lo, hi] = [0, 1];
     if (spec.yClip) [lo, hi] = [Math.max(lo, spec.yClip[0]), Math.min(hi, spec.yClip[1])];
     if (spec.log) [lo, hi] = [Math.floor(lo), Math.ceil(hi)];
     if (lo === hi) [lo, hi] = [lo - 1, hi + 1];
     const markers = [];
+    // A crowd of series is not marked: its markers would be a crowd too.
+    const marked = spec.series.length <= MANY_SERIES;
     const span = hi - lo;
     const floor = lo - (spec.log ? 0.5 : 0.04 * span);
     const top = spec.topLevel ?? hi + 0.04 * span;
@@ -138,6 +155,7 @@ class Picture {
       const nones = [];
       for (let k = 0; k < s.values.length; k++) {
         const v = s.values[k];
+        if (!marked) break;
         if (s.zeros && v === 0) zeros.push(k);
         else if (s.nones && !Number.isFinite(v)) nones.push(k);
       }
@@ -162,7 +180,10 @@ class Picture {
     return { x, ys, markers, range, index };
   }
 
-  draw(spec, width) {
+  draw(given, width) {
+    const all = given.series.length;
+    const crowd = all > MANY_SERIES;
+    const spec = crowd ? Object.assign({}, given, { series: spread(given.series, CROWD_DRAWN) }) : given;
     this.spec = spec;
     this.heading.textContent = spec.title;
     const b = this.build(spec, width);
@@ -178,12 +199,13 @@ class Picture {
     if (this.u) this.u.destroy();
     this.signature = signature;
     this.zoom = null;
-    const many = spec.x.length > MARKED_POINTS;
+    const long = spec.x.length > MARKED_POINTS;
     const series = [{ label: spec.xLabel }];
     spec.series.forEach((s, i) => {
       const st = s.style || style(i);
-      series.push({ label: s.label, stroke: st.colour, width: st.width, dash: st.dash, spanGaps: false,
-        points: { show: !many || Boolean(st.marker), size: st.marker ? 6 : 4, fill: st.colour } });
+      // A crowd is drawn in thin solid lines: dashes cost the canvas dearly.
+      series.push({ label: s.label, stroke: st.colour, width: crowd ? 1 : st.width, dash: crowd ? [] : st.dash, spanGaps: false,
+        points: { show: !crowd && (!long || Boolean(st.marker)), size: st.marker ? 6 : 4, fill: st.colour } });
     });
     for (const m of b.markers) {
       const st = spec.series[m.of].style || style(m.of);
@@ -207,12 +229,18 @@ class Picture {
         setCursor: [(u) => this.read(u.cursor.idx)],
       },
     };
-    this.u = new uPlot(opts, data, this.plot);
+    const u = new uPlot(opts, data, this.plot);
+    this.u = u;
     this.keys();
-    this.u.root.addEventListener("dblclick", () => { this.zoom = null; }, true);
-    this.u.over.addEventListener("dblclick", () => this.u.setData(this.u.data));
+    u.root.addEventListener("dblclick", () => { this.zoom = null; }, true);
+    u.over.addEventListener("dblclick", () => u.setData(u.data));
     this.label();
-    this.renderLegend();
+    if (crowd) {
+      this.legend.textContent = `${all} series, too many to tell apart: ${spec.series.length} of them are drawn, ` +
+        "evenly spread from the first to the last; the output below holds every one.";
+    } else {
+      this.renderLegend();
+    }
   }
 
   // The read-out by keyboard: the arrow keys move the cursor from point to
@@ -414,7 +442,11 @@ class Pictures {
   }
   begin() {
     this.used = new Set();
+    this.jobs = [];
+    this.round = (this.round || 0) + 1;
   }
+  // The picture of `key` at once (its frame and tools); its drawing waits
+  // for end(), each in a task of its own, so that none holds the page.
   draw(key, spec, where) {
     this.used.add(key);
     let p = this.all.get(key);
@@ -422,17 +454,33 @@ class Pictures {
       p = new Picture(where || this.parent, key);
       this.all.set(key, p);
     }
-    p.draw(spec, this.width(p));
-    if (!performance.getEntriesByName("first-picture").length) performance.mark("first-picture");
+    this.jobs.push(() => p.draw(spec, this.width(p)));
     return p;
   }
-  end() {
+  end(then) {
     for (const [key, p] of this.all) {
       if (!this.used.has(key)) {
         p.destroy();
         this.all.delete(key);
       }
     }
+    const round = this.round;
+    const jobs = this.jobs;
+    const next = () => {
+      // Drawn over by a later round: the run it drew for has still ended.
+      if (round !== this.round) {
+        if (then) then();
+        return;
+      }
+      if (jobs.length === 0) {
+        if (this.all.size && !performance.getEntriesByName("first-picture").length) performance.mark("first-picture");
+        if (then) then();
+        return;
+      }
+      jobs.shift()();
+      setTimeout(next, 0);
+    };
+    setTimeout(next, 0);
   }
   clear() {
     this.begin();
@@ -445,6 +493,6 @@ class Pictures {
     for (const p of this.all.values()) p.setWidth(this.width(p));
   }
   describe() {
-    return [...this.all.values()].map((p) => p.describe());
+    return [...this.all.values()].filter((p) => p.u).map((p) => p.describe());
   }
 }

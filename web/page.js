@@ -304,10 +304,9 @@ function receive(msg) {
     return;
   }
   if (view) markField(view.fields, null, "");
-  showResults(run, msg);
+  showResults(run, msg, () => ended(msg.status === 0 ? "done" : "failed"));
   // A run that ends well may still have a note (on results that are no numbers).
   showMessage(text, msg.status === 0 ? "note" : "error");
-  ended(msg.status === 0 ? "done" : "failed");
 }
 
 function showProgress(msg) {
@@ -387,7 +386,9 @@ function valueTable(text) {
   $("value-section").hidden = false;
 }
 
-function showResults(run, msg) {
+// The texts at once, the pictures after them, each in a task of its own;
+// `then` when they are drawn.
+function showResults(run, msg, then) {
   clearResults();
   const name = run.args[0];
   showText($("out"), msg.out);
@@ -402,10 +403,10 @@ function showResults(run, msg) {
     offer($("records-download"), msg.recordsBlob, file);
   }
   last = run.command && msg.numbers ? { run, numbers: msg.numbers } : null;
-  drawLast();
+  drawLast(then);
 }
 
-function drawLast() {
+function drawLast(then) {
   pictures.begin();
   if (last && view && last.run.command === view.command) {
     const given = new Map();
@@ -414,9 +415,9 @@ function drawLast() {
     for (const f of view.fields) if (args.has(f.name)) given.set(f.name, args.get(f.name));
     if (appliedHash === "" || appliedHash === null) for (const [k, v] of LANDING.given) given.set(k, [v]);
     const p = (n) => (effective(view.fields, given, n) || [""]).join(" ");
-    for (const kind of last.run.command.charts) drawView(kind, last.numbers, p, pictures, $("pictures"), drawLast);
+    for (const kind of last.run.command.charts) drawView(kind, last.numbers, p, pictures, $("pictures"), () => drawLast());
   }
-  pictures.end();
+  pictures.end(then);
   const panels = $("pictures").querySelector(".panels");
   if (panels && panels.children.length === 0) panels.remove();
 }
