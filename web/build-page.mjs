@@ -19,7 +19,7 @@ function inline(text, tag) {
 }
 
 // The page's script, in the order its parts use one another.
-const SCRIPTS = ["commands.js", "address.js", "forms.js", "charts.js", "views.js", "page.js"];
+const SCRIPTS = ["commands.js", "address.js", "forms.js", "charts.js", "picture-files.js", "views.js", "results.js", "page.js"];
 
 const parts = {
   STYLE: inline(read(join(uplot, "dist/uPlot.min.css")) + read(join(source, "page.css")), "style"),

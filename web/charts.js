@@ -1,10 +1,10 @@
 // The page's pictures: uPlot charts whose series differ in colour and in
 // dash or marker (so that they read in grayscale), exact zeros and "none"
 // marked at the frame's edge, zoom in x and y, a legend of buttons, a
-// read-out, and PNG and SVG export.
+// read-out, and buttons for PNG and SVG (picture-files.js).
 "use strict";
 
-/* global uPlot */
+/* global uPlot, savePng, saveSvg */
 
 // Colours from the Okabe-Ito set (told apart by most colour-blind readers),
 // each with a dash of its own.
@@ -121,7 +121,7 @@ class Picture {
       b.className = "small";
       b.textContent = kind;
       b.setAttribute("aria-label", `Save this picture as ${kind}`);
-      b.addEventListener("click", () => (kind === "PNG" ? this.png() : this.svg()));
+      b.addEventListener("click", () => (kind === "PNG" ? savePng(this) : saveSvg(this)));
       this.tools.append(b);
     }
   }
@@ -323,92 +323,6 @@ class Picture {
     const show = (v) => (Number.isFinite(v) ? String(v) : v === undefined ? "–" : "none");
     this.readout.textContent = `${spec.xLabel} = ${show(spec.x[k])}: ` +
       spec.series.map((s) => `${s.label} ${show(s.values[k])}`).join(", ");
-  }
-
-  save(blob, ext) {
-    const a = document.createElement("a");
-    const url = URL.createObjectURL(blob);
-    a.href = url;
-    a.download = `${this.key}.${ext}`;
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
-  }
-
-  png() {
-    const src = this.u.ctx.canvas;
-    const titleHeight = 28 * (window.devicePixelRatio || 1);
-    const c = document.createElement("canvas");
-    c.width = src.width;
-    c.height = src.height + titleHeight;
-    const ctx = c.getContext("2d");
-    ctx.fillStyle = "#ffffff";
-    ctx.fillRect(0, 0, c.width, c.height);
-    ctx.fillStyle = "#1b1f24";
-    ctx.font = `${16 * (window.devicePixelRatio || 1)}px sans-serif`;
-    ctx.fillText(this.spec.title, 8, titleHeight * 0.7);
-    ctx.drawImage(src, 0, titleHeight);
-    c.toBlob((blob) => this.save(blob, "png"), "image/png");
-  }
-
-  // The picture as SVG: its frame, ticks, series and legend, from the
-  // chart's own scales.
-  svg() {
-    const u = this.u;
-    const dpr = window.devicePixelRatio || 1;
-    const left = u.bbox.left / dpr;
-    const top = u.bbox.top / dpr + 30;
-    const w = u.bbox.width / dpr;
-    const h = u.bbox.height / dpr;
-    const esc = (t) => String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;");
-    const shown = u.series.map((s, i) => i).filter((i) => i > 0 && u.series[i].show);
-    const out = [`<svg xmlns="http://www.w3.org/2000/svg" width="${u.width}" height="${u.height + 30 + 20 * shown.length}" font-family="sans-serif" font-size="12">`,
-      `<rect width="100%" height="100%" fill="#fff"/>`,
-      `<text x="8" y="20" font-size="16">${esc(this.spec.title)}</text>`,
-      `<rect x="${left}" y="${top}" width="${w}" height="${h}" fill="none" stroke="#999"/>`];
-    u.axes.forEach((a, ai) => {
-      const splits = a._splits || [];
-      const values = a._values || [];
-      splits.forEach((v, k) => {
-        const p = u.valToPos(v, ai === 0 ? "x" : "y");
-        out.push(ai === 0
-          ? `<text x="${left + p}" y="${top + h + 16}" text-anchor="middle">${esc(values[k])}</text>`
-          : `<text x="${left - 4}" y="${top + p + 4}" text-anchor="end">${esc(values[k])}</text>`);
-      });
-    });
-    out.push(`<g transform="translate(${left} ${top})">`, `<clipPath id="frame"><rect width="${w}" height="${h}"/></clipPath>`, `<g clip-path="url(#frame)">`);
-    for (const i of shown) {
-      const s = u.series[i];
-      const pts = [];
-      let path = "";
-      u.data[0].forEach((xv, k) => {
-        const yv = u.data[i][k];
-        if (yv === null || yv === undefined) {
-          if (pts.length) path += `M${pts.join("L")}`;
-          pts.length = 0;
-          return;
-        }
-        pts.push(`${u.valToPos(xv, "x").toFixed(1)},${u.valToPos(yv, "y").toFixed(1)}`);
-      });
-      if (pts.length) path += `M${pts.join("L")}`;
-      if (s.width > 0) {
-        const dash = Array.isArray(s.dash) && s.dash.length ? ` stroke-dasharray="${s.dash.join(" ")}"` : "";
-        out.push(`<path d="${path}" fill="none" stroke="${s.stroke()}" stroke-width="${s.width}"${dash}/>`);
-      } else {
-        for (const seg of path.split(/[ML]/).filter((q) => q)) {
-          const [cx, cy] = seg.split(",");
-          out.push(`<circle cx="${cx}" cy="${cy}" r="4" stroke="${s.points.stroke()}" stroke-width="2" fill="${s.points.fill()}"/>`);
-        }
-      }
-    }
-    out.push("</g></g>");
-    shown.forEach((i, k) => {
-      const y = u.height + 30 + 20 * k + 10;
-      out.push(`<g transform="translate(8 ${y - 7})">${this.swatch(i).replace(/^<svg[^>]*>|<\/svg>$/g, "")}</g>`, `<text x="42" y="${y + 4}">${esc(u.series[i].label)}</text>`);
-    });
-    out.push("</svg>");
-    this.save(new Blob([out.join("\n")], { type: "image/svg+xml" }), "svg");
   }
 
   setWidth(width) {

@@ -1,6 +1,6 @@
 // The explorer page: the views of the commands and their address, the
 // worker that runs taylor-explore, the history of committed changes, and
-// the results (texts, downloads, pictures).
+// what a finished run shows (results.js the texts, views.js the pictures).
 "use strict";
 
 /* global COMMANDS, LANDING, parseHash, makeHash, argumentList, quote, fieldsOf,
@@ -26,8 +26,6 @@ let appliedHash = null;
 let runId = 0;
 let running = null; // {id, timer, args, command, began}
 let pending = null;
-let downloads = [];
-let outBlob = null;
 let last = null; // the last finished run and its numbers, for the switches
 const pictures = new Pictures($("pictures"));
 
@@ -334,58 +332,6 @@ function showMessage(text, kind) {
   $("show-help").hidden = !(view && /see taylor-explore [\w-]+ --help/.test(text));
 }
 
-// ---- the results ---------------------------------------------------------
-
-function size(bytes) {
-  if (bytes < 1000) return `${bytes} bytes`;
-  if (bytes < 1e6) return `${(bytes / 1e3).toFixed(1)} kB`;
-  return `${(bytes / 1e6).toFixed(1)} MB`;
-}
-
-function showText(pre, text) {
-  if (text.omitted === 0) {
-    pre.textContent = text.text;
-  } else {
-    pre.textContent = `${text.head}… ${text.omitted} more lines (${text.lines} in all): the download holds every one …\n${text.tail}`;
-  }
-}
-
-function offer(link, blob, name) {
-  const url = URL.createObjectURL(blob);
-  downloads.push(url);
-  link.href = url;
-  link.download = name;
-  link.textContent = `Download ${name} (${size(blob.size)})`;
-  link.hidden = false;
-}
-
-function clearResults() {
-  for (const u of downloads) URL.revokeObjectURL(u);
-  downloads = [];
-  outBlob = null;
-  for (const id of ["out", "records"]) $(id).textContent = "";
-  for (const id of ["out-download", "records-download", "records-section", "value-section"]) $(id).hidden = true;
-  showMessage("", "");
-}
-
-// The value line as a table, under the names of its columns.
-function valueTable(text) {
-  const columns = (view && view.entry.columns) || [];
-  const cells = text.trim().split(/\s+/);
-  const table = $("value-table");
-  table.replaceChildren();
-  const head = table.createTHead().insertRow();
-  const row = table.createTBody().insertRow();
-  columns.forEach((c, i) => {
-    const th = document.createElement("th");
-    th.scope = "col";
-    th.textContent = c;
-    head.append(th);
-    row.insertCell().textContent = cells[i] ?? "";
-  });
-  $("value-section").hidden = false;
-}
-
 // The texts at once, the pictures after them, each in a task of its own;
 // `then` when they are drawn.
 function showResults(run, msg, then) {
@@ -420,22 +366,6 @@ function drawLast(then) {
   pictures.end(then);
   const panels = $("pictures").querySelector(".panels");
   if (panels && panels.children.length === 0) panels.remove();
-}
-
-async function copy(text, button) {
-  try {
-    await navigator.clipboard.writeText(text);
-  } catch (e) {
-    const area = document.createElement("textarea");
-    area.value = text;
-    document.body.append(area);
-    area.select();
-    document.execCommand("copy");
-    area.remove();
-  }
-  const was = button.textContent;
-  button.textContent = "Copied";
-  setTimeout(() => { button.textContent = was; }, 1500);
 }
 
 // For the tests: what the pictures draw.
