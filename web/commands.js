@@ -52,7 +52,7 @@ const COMMANDS = [
     title: "Anatomy",
     look: "Each point's error against the exact value, split into truncation (the terms left out) and rounding " +
       "(the double arithmetic), each below its bound (the thin dashed lines). The thick line is the error: it follows " +
-      "the truncation until the rounding takes over. At x = -20 give it 100 steps: the truncation vanishes, but the " +
+      "the truncation until the rounding takes over. At x = -20 give it 80 steps: the truncation vanishes, but the " +
       "rounding of terms near 4e7 leaves an error of about 2e-8, nine times e^-20 itself.",
     charts: ["anatomy"],
   },

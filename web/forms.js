@@ -10,7 +10,7 @@
 const SLIDERS = new Set(["steps", "max-steps"]);
 // A slider runs to the option's largest value, or to this much where that
 // is too many to drag through one at a time.
-const SLIDER_SPAN = 60;
+const SLIDER_SPAN = 100;
 
 // A command of the description as the page's fields: positional first,
 // then the options in the command's order.

@@ -566,7 +566,7 @@ await page.setViewportSize({ width: 1100, height: 900 });
 
 if (screenshot) {
   await page.setViewportSize({ width: 1280, height: 900 });
-  await open("#anatomy&at=-20&at=1&max-steps=100");
+  await open("#anatomy&at=-20&at=1&max-steps=80");
   await page.screenshot({ path: screenshot, fullPage: false });
   console.log(`screenshot: ${screenshot}`);
 }
