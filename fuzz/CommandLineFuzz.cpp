@@ -142,9 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             }
             break;
         case Rodzaj::Uruchom:
-            if (!odczyt.uruchom || odczyt.linie < 0 ||
-                odczyt.linie > taylor::explore::kNajwiecejLinii) {
-                blad("a run without its command or with its lines out of bounds\n");
+            if (!odczyt.uruchom || odczyt.linie < 0 || odczyt.bajty < odczyt.linie ||
+                odczyt.bajty > taylor::explore::kNajwiecejBajtow) {
+                blad("a run without its command or with its bytes out of bounds\n");
             }
             break;
     }

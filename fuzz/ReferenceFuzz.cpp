@@ -16,9 +16,9 @@
 
 namespace {
 
+using taylor::Forma;
 using taylor::reference::Calkowita;
 using taylor::reference::Dwojkowa;
-using taylor::reference::Forma;
 
 // The commands' points, and step counts past the last finite factorial.
 constexpr double kNajwiekszyPunkt = 745.0;
@@ -75,11 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         if (!(std::fabs(w.obciecie) <= w.granicaObciecia)) {
             blad("the truncation beyond its bound", x, n);
         }
-        if (w.zakres == taylor::reference::Zakres::Normalny &&
+        if (w.zakres == taylor::Zakres::Normalny &&
             !(std::fabs(w.zaokraglenie) <= w.granicaZaokraglenia)) {
             blad("the rounding beyond its bound", x, n);
         }
-        if (w.zakres != taylor::reference::Zakres::Normalny && w.granicaZaokraglenia == w.granicaZaokraglenia) {
+        if (w.zakres != taylor::Zakres::Normalny &&
+            w.granicaZaokraglenia == w.granicaZaokraglenia) {
             blad("a rounding bound outside the normal range", x, n);
         }
         if (n == 0) {
@@ -100,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         }
         const Calkowita roznica =
             naSkali(w.blad, e) - naSkali(w.obciecie, e) - naSkali(w.zaokraglenie, e);
-        const Calkowita granica =
-            naSkali(krok(w.blad), e) + naSkali(krok(w.obciecie), e) + naSkali(krok(w.zaokraglenie), e);
+        const Calkowita granica = naSkali(krok(w.blad), e) + naSkali(krok(w.obciecie), e) +
+                                  naSkali(krok(w.zaokraglenie), e);
         if ((roznica < 0 ? Calkowita(-roznica) : roznica) * 2 > granica) {
             blad("error, truncation and rounding do not add up", x, n);
         }

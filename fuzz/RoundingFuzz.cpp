@@ -48,15 +48,13 @@ Dwojkowa srodek(double a, double b) {
         return {d.m, d.e - 1};
     }
     const int e = std::min(da.e, db.e);
-    const Calkowita suma = (da.m << static_cast<unsigned>(da.e - e)) +
-                           (db.m << static_cast<unsigned>(db.e - e));
+    const Calkowita suma =
+        (da.m << static_cast<unsigned>(da.e - e)) + (db.m << static_cast<unsigned>(db.e - e));
     return {suma, e - 1};
 }
 
 // The largest double plus half its step: (2^54 - 1) * 2^970.
-Dwojkowa polowaZaNajwieksza() {
-    return {(Calkowita(1) << 54U) - 1, 970};
-}
+Dwojkowa polowaZaNajwieksza() { return {(Calkowita(1) << 54U) - 1, 970}; }
 
 bool parzysta(double v) {
     std::uint64_t b = 0;
