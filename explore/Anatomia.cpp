@@ -65,12 +65,11 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
             konsola.koniecLinii();
             // Nothing more can arrive once the table has failed.
             if (!konsola.blad().empty()) {
-                return zakoncz({&konsola.blad()}, &nieliczby);
+                return zakoncz(konsola, &nieliczby);
             }
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
@@ -89,8 +88,7 @@ int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
             break;
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 }  // namespace taylor::explore

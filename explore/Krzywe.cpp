@@ -65,8 +65,7 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std
             break;
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 }  // namespace taylor::explore

@@ -100,10 +100,9 @@ int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {
     konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
     const double wartoscExp = std::exp(x);
     konsola.dokladnie(wartoscExp - S).koniecLinii();
-    konsola.oproznij();
     Nieliczby nieliczby;
     nieliczby.sprawdz(x, S, wartoscExp);
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
@@ -126,12 +125,11 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma, st
             nieliczby.sprawdz(x, S, wartoscExp, d / jednostka);
             // Nothing more can arrive once the table has failed.
             if (!konsola.blad().empty()) {
-                return zakoncz({&konsola.blad()}, &nieliczby);
+                return zakoncz(konsola, &nieliczby);
             }
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int sladPojedynczejPrecyzji() {

@@ -162,8 +162,7 @@ int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma for
         }
         x = x + punkty.co;
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, nullptr);
+    return zakoncz(konsola, nullptr);
 }
 
 }  // namespace taylor::explore
