@@ -63,8 +63,6 @@ float sumaPojedynczejPrecyzji(float E, Potega potegaKroku, Slad slad) {
 
 // The precision of a stream's default formatting.
 constexpr std::streamsize kDomyslnaPrecyzja = 6;
-// Room for %g at precision 6: sign, six digits, point, "e-308".
-constexpr std::size_t kDlugoscOgolnie = 16;
 
 // Whether `s` formats as a stream does by default, in the classic locale:
 // a double then prints as printf's %g, which std::to_chars writes as well,
@@ -85,6 +83,8 @@ public:
     void ogolnie(double v) {
 #if defined(__cpp_lib_to_chars)
         if (zwykly) {
+            // Room for %g at precision 6: sign, six digits, point, "e-308".
+            constexpr std::size_t kDlugoscOgolnie = 16;
             char tekst[kDlugoscOgolnie];
             const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, v,
                                                          std::chars_format::general,
