@@ -1,15 +1,17 @@
 # Bash completion of taylor-explore: its commands, each command's options,
-# the forms after --form and file names after --output.
+# the words after --form, --method and --type, and file names after --output.
 
 # The options of each command; -h and --help, which every command takes,
 # are added to each.
 _taylor_explore_options() {
     case $1 in
     sweep) echo "--steps --from --to --by --output" ;;
-    value | terms) echo "--steps --form" ;;
-    convergence | anatomy) echo "--at --max-steps --form" ;;
+    value) echo "--steps --form --method --type --center" ;;
+    terms) echo "--steps --form" ;;
+    convergence) echo "--at --max-steps --form --method --type --center" ;;
+    anatomy) echo "--at --max-steps --form" ;;
     needed) echo "--tolerance --from --to --by --max-steps --form" ;;
-    curves) echo "--steps --from --to --by --form" ;;
+    curves) echo "--steps --from --to --by --form --method --type --center" ;;
     float-trace | float-sum) echo "" ;;
     esac
 }
@@ -45,7 +47,15 @@ _taylor_explore() {
         mapfile -t COMPREPLY < <(compgen -W "program textbook" -- "$cur")
         return 0
         ;;
-    --steps | --from | --to | --by | --at | --max-steps | --tolerance)
+    --method)
+        mapfile -t COMPREPLY < <(compgen -W "forward backward recurrence horner compensated reciprocal reduced" -- "$cur")
+        return 0
+        ;;
+    --type)
+        mapfile -t COMPREPLY < <(compgen -W "double float" -- "$cur")
+        return 0
+        ;;
+    --steps | --from | --to | --by | --at | --max-steps | --tolerance | --center)
         return 0
         ;;
     esac

@@ -338,11 +338,11 @@ double suma(const Sposob& s, double x, int n) {
     return sumaW<double>(s, x, n);
 }
 
-long long praca(Metoda m, Typ, Forma, int n) {
+long long praca(Metoda m, int n) {
     if (m == Metoda::Recurrence || m == Metoda::Horner) {
-        return n + 2LL;
+        return std::max(0LL, n + 2LL - detail::kNajwiekszaSkonczonaSilnia);
     }
-    return std::min(n, detail::kNajwiekszaSkonczonaSilnia) + 3LL;
+    return 0;
 }
 
 }  // namespace taylor

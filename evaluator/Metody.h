@@ -79,9 +79,10 @@ struct Zredukowany {
 };
 Zredukowany zredukuj(Typ t, double d);
 
-// The steps of the loops suma(s, x, n) runs, an upper bound whatever x is:
-// the bound on a call's work is counted with it.
-long long praca(Metoda m, Typ t, Forma f, int n);
+// The steps suma runs beyond the degrees of the factorial table, whatever
+// x is: 0 for the methods whose terms end with the table, which cost a
+// constant at most, and n - 170 or so for the recurrence and Horner's rule.
+long long praca(Metoda m, int n);
 
 }  // namespace taylor
 

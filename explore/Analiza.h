@@ -34,8 +34,14 @@ int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma for
 inline long long liniePotrzebnych(const Punkty& punkty) { return 1 + punkty.ile; }
 
 // For each point "x exp(x) S_k1 S_k2 ...", one sum for each step count.
-int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
+int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sposob,
            std::FILE* wyjscie = stdout);
+inline int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
+                  std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return krzywe(punkty, kroki, s, wyjscie);
+}
 inline long long linieKrzywych(const Punkty& punkty) { return 1 + punkty.ile; }
 
 }  // namespace taylor::explore

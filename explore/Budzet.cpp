@@ -15,4 +15,11 @@ void sprawdzBudzet(const char* polecenie, long long linie) {
     }
 }
 
+void sprawdzPrace(const char* polecenie, long long praca) {
+    if (praca > kNajwiecejPracy) {
+        throw BladArgumentu{std::string(polecenie) + " would run " + std::to_string(praca) +
+                            " steps of its sums, more than the bound of " + slowo(kNajwiecejPracy)};
+    }
+}
+
 }  // namespace taylor::explore

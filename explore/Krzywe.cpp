@@ -11,7 +11,8 @@
 
 namespace taylor::explore {
 
-int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std::FILE* wyjscie) {
+int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sposob,
+           std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
     Nieliczby nieliczby;
     konsola.tekst("# x exp");
@@ -24,8 +25,8 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std
         const double wartoscExp = std::exp(x);
         konsola.dokladnie(x).tekst(" ").dokladnie(wartoscExp);
         for (const int k : kroki) {
-            const double S = sumaWFormie(forma, x, k);
-            nieliczby.sprawdz(x, S, wartoscExp);
+            const double S = sumaSposobem(sposob, x, k);
+            nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x, S, wartoscExp);
             konsola.tekst(" ").dokladnie(S);
         }
         konsola.koniecLinii();

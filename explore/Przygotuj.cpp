@@ -10,6 +10,9 @@
 #include "explore/Uchwyty.h"
 #include "explore/Widoczny.h"
 #include "explore/Zakresy.h"
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+#include "reference/Srodek.h"
+#endif
 
 namespace taylor::explore {
 
@@ -47,6 +50,36 @@ Punkty punktySweepu(const Dla<P>& a) {
     return {od.wartosc, co.wartosc, ile};
 }
 
+// The method, type, form and centre of a command's sums, e^a from the
+// exact reference.
+template <class P>
+Sposob sposob(const Dla<P>& a) {
+    Sposob s;
+    s.metoda = a[P::metoda];
+    s.typ = a[P::typ];
+    s.forma = a[P::forma];
+    const Liczba srodek = a[P::srodek];
+    s.srodek = srodek.wartosc;
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+    s.wykladnikSrodka = reference::wykladnikSrodka(s.srodek, s.typ);
+#else
+    if (s.srodek != 0.0) {
+        odrzuc("--center", a.tekst(P::srodek),
+               "needs the exact reference for e^a, which this build lacks");
+    }
+#endif
+    return s;
+}
+
+// The steps beyond the factorial table of the sums with 0 to n steps.
+long long pracaDo(Metoda m, int n) {
+    long long w = 0;
+    for (int k = 0; k <= n; ++k) {
+        w += praca(m, k);
+    }
+    return w;
+}
+
 }  // namespace
 
 Zadanie przygotujPrzebieg(const Argumenty& argumenty) {
@@ -64,8 +97,8 @@ Zadanie przygotujWartosc(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const double x = a[O::x];
     const int n = a[O::kroki];
-    const Forma f = a[O::forma];
-    return {linieWartosci(), [x, n, f] { return wartosc(x, n, f); }};
+    const Sposob s = sposob(a);
+    return {linieWartosci(), [x, n, s] { return wartosc(x, n, s); }};
 }
 
 Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
@@ -73,8 +106,9 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
-    const Forma f = a[O::forma];
-    return {linieZbieznosci(punkty.size(), n), [punkty, n, f] { return zbieznosc(punkty, n, f); }};
+    const Sposob s = sposob(a);
+    sprawdzPrace("convergence", static_cast<long long>(punkty.size()) * pracaDo(s.metoda, n));
+    return {linieZbieznosci(punkty.size(), n), [punkty, n, s] { return zbieznosc(punkty, n, s); }};
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
@@ -124,8 +158,15 @@ Zadanie przygotujKrzywe(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const std::vector<int> kroki = a[O::kroki];
     const Punkty punkty = punktySweepu(a);
-    const Forma f = a[O::forma];
-    return {linieKrzywych(punkty), [punkty, kroki, f] { return krzywe(punkty, kroki, f); }};
+    const Sposob s = sposob(a);
+    long long w = 0;
+    for (const int k : kroki) {
+        // Each sum's work is below 2^20 and the points below 2^24: nothing
+        // here can overflow before the bound is passed.
+        w += praca(s.metoda, k) * punkty.ile;
+        sprawdzPrace("curves", w);
+    }
+    return {linieKrzywych(punkty), [punkty, kroki, s] { return krzywe(punkty, kroki, s); }};
 }
 
 Zadanie przygotujSlad(const Argumenty&) {

@@ -42,6 +42,42 @@ Wiersz forma() {
     return {"--form", "F",       Rodzaj::Wybor,           {},    "program",
             {},       "the sum", {"program", "textbook"}, false, false};
 }
+std::vector<const char*> slowaMetod() {
+    std::vector<const char*> w;
+    for (const Metoda m : kMetody) {
+        w.push_back(nazwa(m));
+    }
+    return w;
+}
+Wiersz metoda() {
+    return {"--method",   "M",   Rodzaj::Wybor, {}, "forward", {}, "how the terms are summed",
+            slowaMetod(), false, false};
+}
+Wiersz typ() {
+    return {"--type",
+            "T",
+            Rodzaj::Wybor,
+            {},
+            "double",
+            {},
+            "the type of every operation",
+            {nazwa(Typ::Double), nazwa(Typ::Float)},
+            false,
+            false};
+}
+Wiersz srodek() {
+    return {"--center",
+            "A",
+            Rodzaj::Rzeczywista,
+            punktDokladnie(),
+            "0",
+            {},
+            "the centre a of the series, {}",
+            {},
+            false,
+            false};
+}
+
 Wiersz od(Zakres z, const char* opis) {
     return {"--from", "A", Rodzaj::Rzeczywista, z, "-1", {}, opis, {}, false, false};
 }
@@ -128,7 +164,7 @@ const std::vector<Polecenie>& polecenia() {
         {"value",
          "the sum at one point, on one line",
          &kPunktDowolny,
-         {krokiWiersz(kLiczbaKrokow, kroki(), "4"), forma()},
+         {krokiWiersz(kLiczbaKrokow, kroki(), "4"), forma(), metoda(), typ(), srodek()},
          "Writes \"x n S exp(x)-S\": the point, the number of steps, the sum S and its\n"
          "error against the maths library's exp(x), each with 17 significant digits,\n"
          "so that each reads back to the very double.\n",
@@ -145,7 +181,8 @@ const std::vector<Polecenie>& polecenia() {
          "the error for 0 to N steps, at some points",
          nullptr,
          {at({}, "a point; repeat it for more"),
-          maksKrokow("the largest number of steps, {}", kroki(), "20"), forma()},
+          maksKrokow("the largest number of steps, {}", kroki(), "20"), forma(), metoda(), typ(),
+          srodek()},
          "For each point, one line \"x n S exp(x)-S ulp\" for each number of steps n\n"
          "from 0 to N: the line of \"value\", then the error in units in the last place\n"
          "of exp(x), with 6 significant digits. A first line \"# x n S exp(x)-S ulp\"\n"
@@ -247,7 +284,10 @@ const std::vector<Polecenie>& polecenia() {
           od({}, "the first point"),
           doPunktu(odA()),
           co(),
-          forma()},
+          forma(),
+          metoda(),
+          typ(),
+          srodek()},
          "A first line \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
          "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"
          "given, with 17 significant digits: a picture of the partial sums. The points\n"

@@ -14,6 +14,7 @@
 #include "evaluator/Sumy.h"
 #include "evaluator/Taylor.h"
 #include "reference/Dokladne.h"
+#include "reference/Srodek.h"
 
 namespace {
 
@@ -152,5 +153,35 @@ std::string nazwa(const testing::TestParamInfo<Punkt>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PointsAndForms, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
+
+}  // namespace
+
+namespace {
+
+struct Srodek {
+    taylor::Metoda metoda;
+    taylor::Typ typ;
+    Forma forma;
+    double srodek;
+    double wykladnikSrodka;
+    double x;
+    int n;
+    double suma;
+};
+
+[[maybe_unused]] const double kNan = std::numeric_limits<double>::quiet_NaN();
+
+const Srodek kSrodki[] = {
+#include "golden/reference/methods.inc"
+};
+
+// e^a rounded to double and to float, as methods.py rounds mpmath's value.
+TEST(Reference, TheCentresExponentialRoundedOnce) {
+    for (const Srodek& s : kSrodki) {
+        EXPECT_TRUE(
+            takieSameBity(taylor::reference::wykladnikSrodka(s.srodek, s.typ), s.wykladnikSrodka))
+            << s.srodek << " " << taylor::nazwa(s.typ);
+    }
+}
 
 }  // namespace

@@ -291,5 +291,57 @@ def main():
         out.write("\n".join(lines) + "\n")
 
 
+def g(v):
+    """A double as the explorer's tables write it: 17 digits, any NaN "nan"."""
+    return "nan" if math.isnan(v) else "%.17g" % v
+
+
+def value_line(x, n, name, f, a, program=True):
+    s = total(f, name, x, a, n, program)
+    return "%s %d %s %s\n" % (g(x), n, g(s), g(math.exp(x) - s))
+
+
+def convergence(points, most, name, f, a):
+    rows = ["# x n S exp(x)-S ulp\n"]
+    for k, x in enumerate(points):
+        if k > 0:
+            rows.append("\n\n")
+        e = math.exp(x)
+        for n in range(most + 1):
+            s = total(f, name, x, a, n, True)
+            d = e - s
+            u = d / math.ulp(e)
+            rows.append("%s %d %s %s %s\n" % (g(x), n, g(s), g(d), "nan" if math.isnan(u) else "%g" % u))
+    return "".join(rows)
+
+
+def curves(start, stop, by, steps, name, f, a):
+    rows = ["# x exp" + "".join(" S_%d" % k for k in steps) + "\n"]
+    count = math.floor((Fraction(stop) - Fraction(start)) / Fraction(by)) + 1
+    x = start
+    for _ in range(count):
+        rows.append(g(x) + " " + g(math.exp(x)) +
+                    "".join(" " + g(total(f, name, x, a, k, True)) for k in steps) + "\n")
+        x = x + by
+    return "".join(rows)
+
+
+def write(name, text):
+    with open(os.path.join(HERE, name), "w") as out:
+        out.write(text)
+
+
+def commands():
+    write("value-methods.stdout",
+          value_line(-20.0, 100, "reciprocal", DOUBLE, 0.0))
+    write("value-methods-float.stdout",
+          value_line(-1.0, 20, "compensated", FLOAT, 0.5))
+    write("convergence-horner-float.stdout",
+          convergence([-20.0, 3.0], 12, "horner", FLOAT, -19.5))
+    write("curves-backward-centre.stdout",
+          curves(-2.0, 2.0, 1.0, [2, 30], "backward", DOUBLE, 1.0))
+
+
 if __name__ == "__main__":
     main()
+    commands()
