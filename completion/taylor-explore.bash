@@ -10,7 +10,8 @@ _taylor_explore_options() {
     terms) echo "--steps --form" ;;
     convergence) echo "--at --max-steps --form --method --type --center" ;;
     anatomy) echo "--at --max-steps --form" ;;
-    needed) echo "--tolerance --from --to --by --max-steps --form" ;;
+    needed) echo "--tolerance --from --to --by --max-steps --form --method --type --center" ;;
+    compare) echo "--steps --from --to --by --form --type --center --methods" ;;
     curves) echo "--steps --from --to --by --form --method --type --center" ;;
     float-trace | float-sum) echo "" ;;
     esac
@@ -19,7 +20,7 @@ _taylor_explore_options() {
 # Completes the word under the cursor; a value of an option (after a space
 # or an "=") gets the values it may take, a number nothing.
 _taylor_explore() {
-    local commands="sweep value convergence anatomy terms needed curves float-trace float-sum"
+    local commands="sweep value convergence anatomy terms needed curves compare float-trace float-sum"
     local cur=${COMP_WORDS[COMP_CWORD]}
     local option=""
     # bash parts "--output=FILE" into "--output", "=" and "FILE".
@@ -47,7 +48,7 @@ _taylor_explore() {
         mapfile -t COMPREPLY < <(compgen -W "program textbook" -- "$cur")
         return 0
         ;;
-    --method)
+    --method | --methods)
         mapfile -t COMPREPLY < <(compgen -W "forward backward recurrence horner compensated reciprocal reduced" -- "$cur")
         return 0
         ;;

@@ -29,8 +29,14 @@ inline long long linieWyrazow(int n) { return n + 2LL; }
 
 // For each point "x n", the least n <= maksKrokow whose exact relative
 // error is at most tolerancja, or "x none".
-int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
+int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, const Sposob& sposob,
               std::FILE* wyjscie = stdout);
+inline int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
+                     std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return potrzebne(punkty, tolerancja, maksKrokow, s, wyjscie);
+}
 inline long long liniePotrzebnych(const Punkty& punkty) { return 1 + punkty.ile; }
 
 // For each point "x exp(x) S_k1 S_k2 ...", one sum for each step count.
@@ -43,6 +49,12 @@ inline int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma for
     return krzywe(punkty, kroki, s, wyjscie);
 }
 inline long long linieKrzywych(const Punkty& punkty) { return 1 + punkty.ile; }
+
+// For each point "x r_1 r_2 ...", r the exact relative error (e^x - S) / e^x
+// of each method's sum, rounded once; a header naming the methods.
+int porownanie(const Punkty& punkty, int n, const Sposob& sposob, const std::vector<Metoda>& metody,
+               std::FILE* wyjscie = stdout);
+inline long long liniePorownania(const Punkty& punkty) { return 1 + punkty.ile; }
 
 }  // namespace taylor::explore
 

@@ -54,6 +54,7 @@ void czytaj(const Wiersz& w, const std::string& tekst, Liczba& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, Forma& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, Metoda& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, Typ& wynik);
+void czytaj(const Wiersz& w, const std::string& tekst, std::vector<Metoda>& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, std::vector<int>& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, std::string& wynik);
 

@@ -202,6 +202,22 @@ void czytaj(const Wiersz& w, const std::string& tekst, Typ& wynik) {
     odrzuc(w.nazwa, tekst, "is not a type; the types are " + wyliczenie(w));
 }
 
+// Methods parted by commas, "forward,reduced"; an empty one is refused.
+void czytaj(const Wiersz& w, const std::string& tekst, std::vector<Metoda>& wynik) {
+    wynik.clear();
+    std::string::size_type poczatek = 0;
+    for (;;) {
+        const std::string::size_type przecinek = tekst.find(',', poczatek);
+        Metoda m{};
+        czytaj(w, tekst.substr(poczatek, przecinek - poczatek), m);
+        wynik.push_back(m);
+        if (przecinek == std::string::npos) {
+            return;
+        }
+        poczatek = przecinek + 1;
+    }
+}
+
 // Step counts parted by commas, "1,2,4,8"; an empty one is refused.
 void czytaj(const Wiersz& w, const std::string& tekst, std::vector<int>& wynik) {
     wynik.clear();

@@ -3,6 +3,8 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: a sweep's points are added up here too, to
 // see that each addition moves, and must round as the sweep's own.
+#include <type_traits>
+
 #include "explore/Analiza.h"
 #include "explore/Budzet.h"
 #include "explore/Polecenia.h"
@@ -55,7 +57,9 @@ Punkty punktySweepu(const Dla<P>& a) {
 template <class P>
 Sposob sposob(const Dla<P>& a) {
     Sposob s;
-    s.metoda = a[P::metoda];
+    if constexpr (!std::is_same_v<P, opcje::Compare>) {
+        s.metoda = a[P::metoda];
+    }
     s.typ = a[P::typ];
     s.forma = a[P::forma];
     const Liczba srodek = a[P::srodek];
@@ -112,6 +116,24 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
+Zadanie przygotujPorownanie(const Argumenty& argumenty) {
+    using O = opcje::Compare;
+    const Dla<O> a(argumenty);
+    const int n = a[O::kroki];
+    const Punkty punkty = punktySweepu(a);
+    const Sposob s = sposob(a);
+    const std::vector<Metoda> metody = a[O::metody];
+    long long w = 0;
+    for (const Metoda m : metody) {
+        // Each sum's work is below 2^20 and the points below 2^24: nothing
+        // here can overflow before the bound is passed.
+        w += praca(m, n) * punkty.ile;
+        sprawdzPrace("compare", w);
+    }
+    return {liniePorownania(punkty),
+            [punkty, n, s, metody] { return porownanie(punkty, n, s, metody); }};
+}
+
 Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     using O = opcje::Anatomy;
     const Dla<O> a(argumenty);
@@ -136,12 +158,16 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
     const double tolerancja = a[O::tolerancja];
     const Punkty punkty = punktySweepu(a);
     const int n = a[O::maksKrokow];
-    const Forma f = a[O::forma];
+    const Sposob s = sposob(a);
+    sprawdzPrace("needed", punkty.ile * pracaDo(s.metoda, n));
     return {liniePotrzebnych(punkty),
-            [punkty, tolerancja, n, f] { return potrzebne(punkty, tolerancja, n, f); }};
+            [punkty, tolerancja, n, s] { return potrzebne(punkty, tolerancja, n, s); }};
 }
 #else
 // Never called: the table marks these commands as not in this build.
+Zadanie przygotujPorownanie(const Argumenty&) {
+    return {0, [] { return 1; }};
+}
 Zadanie przygotujAnatomie(const Argumenty&) {
     return {0, [] { return 1; }};
 }

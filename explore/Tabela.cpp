@@ -78,6 +78,26 @@ Wiersz srodek() {
             false};
 }
 
+Wiersz metody() {
+    static const std::string wszystkie = [] {
+        std::string t;
+        for (const Metoda m : kMetody) {
+            t += (t.empty() ? "" : ",") + std::string(nazwa(m));
+        }
+        return t;
+    }();
+    return {"--methods",
+            "M,M,...",
+            Rodzaj::ListaWyborow,
+            {},
+            wszystkie.c_str(),
+            {},
+            "methods parted by commas",
+            slowaMetod(),
+            false,
+            false};
+}
+
 Wiersz od(Zakres z, const char* opis) {
     return {"--from", "A", Rodzaj::Rzeczywista, z, "-1", {}, opis, {}, false, false};
 }
@@ -255,7 +275,10 @@ const std::vector<Polecenie>& polecenia() {
           doPunktu(punktDokladnie("A")),
           co(),
           maksKrokow("the most steps tried, {}", krokiDokladnie(), "1000"),
-          forma()},
+          forma(),
+          metoda(),
+          typ(),
+          srodek()},
          "A first line \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
          "exact relative error |e^x-S|/e^x is at most T (the double T reads as), or\n"
          "\"x none\" where no step count up to N reaches it. The points are those of\n"
@@ -300,6 +323,24 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          true,
          przygotujKrzywe},
+        {"compare",
+         "the exact relative error of each method, side by side",
+         nullptr,
+         {krokiWiersz(kLiczbaKrokow, kroki(), "20"), od(punktDokladnie(), "the first point, {}"),
+          doPunktu(punktDokladnie("A")), co(), forma(), typ(), srodek(), metody()},
+         "A first line \"# x forward backward ...\" naming the methods, then for each\n"
+         "point \"x r_1 r_2 ...\": r the exact relative error (e^x-S)/e^x of each\n"
+         "method's sum S in the order given, the double nearest to it, with 17\n"
+         "significant digits; e^x is exact, and worked out once a point. The points\n"
+         "are those of sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n",
+         "  taylor-explore compare --steps 20 --from -30 --to 30 --by 0.05\n"
+         "  taylor-explore compare --methods forward,reduced --type float --by 0.5\n",
+         {"x", "M"},
+         "--methods",
+         kJestReferencja,
+         kJestReferencja ? nullptr : kBezReferencji,
+         true,
+         przygotujPorownanie},
         {"float-trace",
          "the 14-step single-precision run at 0.785, traced",
          nullptr,

@@ -331,7 +331,57 @@ def write(name, text):
         out.write(text)
 
 
+def exp_exact(x):
+    e = mpmath.exp(mpmath.mpf(x))
+    return Fraction(e.man) * Fraction(2) ** e.exp
+
+
+def relative(x, s):
+    if math.isnan(s):
+        return math.nan
+    if math.isinf(s):
+        return -s
+    e = exp_exact(x)
+    return round_to((e - Fraction(s)) / e, DOUBLE)
+
+
+def points(start, stop, by):
+    count = math.floor((Fraction(stop) - Fraction(start)) / Fraction(by)) + 1
+    x = start
+    for _ in range(count):
+        yield x
+        x = x + by
+
+
+def compare(n, start, stop, by, f, a, names, program=True):
+    rows = ["# x " + " ".join(names) + "\n"]
+    for x in points(start, stop, by):
+        rows.append(g(x) + "".join(" " + g(relative(x, total(f, m, x, a, n, program)))
+                                   for m in names) + "\n")
+    return "".join(rows)
+
+
+def needed(tolerance, start, stop, by, most, f, a, name, program=True):
+    rows = ["# x n\n"]
+    for x in points(start, stop, by):
+        e = exp_exact(x)
+        found = "none"
+        for n in range(most + 1):
+            s = total(f, name, x, a, n, program)
+            if finite(s) and abs(e - Fraction(s)) <= Fraction(tolerance) * e:
+                found = str(n)
+                break
+        rows.append(g(x) + " " + found + "\n")
+    return "".join(rows)
+
+
 def commands():
+    write("compare-all.stdout", compare(20, -30.0, 30.0, 7.5, DOUBLE, 0.0, METHODS))
+    write("compare-float-centre.stdout",
+          compare(12, -3.0, 3.0, 1.5, FLOAT, 1.0, ["reduced", "horner", "forward"], False))
+    write("needed-reduced.stdout", needed(1e-15, -20.0, 20.0, 5.0, 1000, DOUBLE, 0.0, "reduced"))
+    write("needed-horner-textbook.stdout",
+          needed(1e-12, -5.0, 5.0, 2.5, 1000, DOUBLE, 0.0, "horner", False))
     write("value-methods.stdout",
           value_line(-20.0, 100, "reciprocal", DOUBLE, 0.0))
     write("value-methods-float.stdout",
