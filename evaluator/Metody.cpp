@@ -12,6 +12,16 @@
 
 namespace taylor {
 
+namespace detail {
+
+// The series' powers in float: 1 is a float.
+template <>
+TAYLOR_ALWAYS_INLINE float rozlej<float>(double d) {
+    return static_cast<float>(d);
+}
+
+}  // namespace detail
+
 namespace {
 
 // The factorials of a type: i! the running product rounded after every
@@ -104,27 +114,6 @@ T skaluj(T v, int k) {
     return std::copysign(T(0), v);
 }
 
-// The powers pow(d, 1), pow(d, 2), ... in turn, each the value pow gives.
-template <typename T>
-class Potegi {
-public:
-    explicit Potegi(T d) : kwadrat(d) { potegi[0] = T(1); }
-
-    T nastepna(int i) {
-        if (i == 2 * h) {
-            h = i;
-            kwadrat = kwadrat * kwadrat;
-        }
-        potegi[i] = potegi[i - h] * kwadrat;
-        return potegi[i];
-    }
-
-private:
-    T potegi[detail::kNajwiekszaSkonczonaSilnia + 2];
-    T kwadrat;
-    int h = 1;
-};
-
 // The values the sum with n steps adds, in the order of degree; returns
 // their count. Degrees whose factorial is infinite give 0, and adding them
 // would change nothing (the sum is never -0 where they come), so they are
@@ -132,7 +121,7 @@ private:
 template <typename T>
 int wyrazy(T d, Forma forma, int n, T* wynik) {
     const Silnie<T>& s = silnie<T>();
-    Potegi<T> potegi(d);
+    detail::KolejnePotegi<T> potegi(d);
     const int ostatni = std::min(forma == Forma::Programu ? n - 1 : n, s.ostatnia);
     int ile = 0;
     if (ostatni >= 0) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Bits.h"
+#include "PrzypadkiMetod.h"
 #include "evaluator/Metody.h"
 #include "evaluator/Series.h"
 #include "evaluator/Sumy.h"
@@ -23,22 +24,7 @@ using taylor::Sposob;
 using taylor::Typ;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-[[maybe_unused]] const double kNan = std::numeric_limits<double>::quiet_NaN();
-
-struct Przypadek {
-    Metoda metoda;
-    Typ typ;
-    Forma forma;
-    double srodek;
-    double wykladnikSrodka;
-    double x;
-    int n;
-    double suma;
-};
-
-const Przypadek kPrzypadki[] = {
-#include "golden/reference/methods.inc"
-};
+using przypadki::Przypadek;
 
 // Where a method's sum is NaN, any NaN will do; everything else to the bit.
 bool zgodne(double oczekiwana, double otrzymana) {
@@ -47,7 +33,7 @@ bool zgodne(double oczekiwana, double otrzymana) {
 
 TEST(Metody, EverySumAsWorkedOutApart) {
     int zle = 0;
-    for (const Przypadek& p : kPrzypadki) {
+    for (const Przypadek& p : przypadki::kMetody) {
         const Sposob s{p.metoda, p.typ, p.forma, p.srodek, p.wykladnikSrodka};
         const double S = taylor::suma(s, p.x, p.n);
         if (!zgodne(p.suma, S) && ++zle <= 20) {

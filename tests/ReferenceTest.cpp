@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Bits.h"
+#include "PrzypadkiMetod.h"
 #include "evaluator/Series.h"
 #include "evaluator/Sumy.h"
 #include "evaluator/Taylor.h"
@@ -154,30 +155,9 @@ std::string nazwa(const testing::TestParamInfo<Punkt>& info) {
 
 INSTANTIATE_TEST_SUITE_P(PointsAndForms, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
 
-}  // namespace
-
-namespace {
-
-struct Srodek {
-    taylor::Metoda metoda;
-    taylor::Typ typ;
-    Forma forma;
-    double srodek;
-    double wykladnikSrodka;
-    double x;
-    int n;
-    double suma;
-};
-
-[[maybe_unused]] const double kNan = std::numeric_limits<double>::quiet_NaN();
-
-const Srodek kSrodki[] = {
-#include "golden/reference/methods.inc"
-};
-
 // e^a rounded to double and to float, as methods.py rounds mpmath's value.
 TEST(Reference, TheCentresExponentialRoundedOnce) {
-    for (const Srodek& s : kSrodki) {
+    for (const przypadki::Przypadek& s : przypadki::kMetody) {
         EXPECT_TRUE(
             takieSameBity(taylor::reference::wykladnikSrodka(s.srodek, s.typ), s.wykladnikSrodka))
             << s.srodek << " " << taylor::nazwa(s.typ);
