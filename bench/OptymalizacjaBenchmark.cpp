@@ -9,10 +9,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Granice.h"
+#include "Operacje.h"
+#include "Tablice.h"
 #include "evaluator/Series.h"
 #include "evaluator/Taylor.h"
 #if defined(TAYLOR_EXP_WEKTOROWY)
@@ -35,34 +39,24 @@ constexpr std::size_t kPozaPamieciaPodreczna = std::size_t{1} << 24;
 // a smaller one.
 const std::vector<std::int64_t> kIlosciKrokow = {0, 4, 11, 20, 32, 33, 100, 171};
 
-// The points and a place for the results, made once for each size.
-struct Tablice {
-    std::vector<double> punkty;
-    std::vector<double> wynik;
-};
-
-Tablice& tablice(std::size_t ile) {
-    static Tablice male;
-    static Tablice duze;
-    Tablice& t = ile == kWPamieciPodrecznej ? male : duze;
-    if (t.punkty.size() != ile) {
-        t.punkty.resize(ile);
-        for (std::size_t k = 0; k < ile; ++k) {
-            t.punkty[k] = -1.0 + 2.0 * static_cast<double>(k) / static_cast<double>(ile - 1);
-        }
-        t.wynik.assign(ile, 0.0);
-    }
-    return t;
-}
+// The width of each variant's vectors: the baseline's as its build has
+// them, two 128-bit halves of each vector on plain x86-64.
+#if defined(__AVX__)
+constexpr int kBityPodstawowe = 256;
+#else
+constexpr int kBityPodstawowe = 128;
+#endif
+constexpr int kBityAvx2 = 256;
+constexpr int kBityAvx512 = 512;
 
 // Times `wszystkie`, which evaluates all the `ile` points into the results,
 // and reports the time a point: that of an iteration divided by their count.
 template <typename Wszystkie>
 void mierz(benchmark::State& state, std::size_t ile, Wszystkie wszystkie) {
-    Tablice& t = tablice(ile);
+    taylor::bench::Tablice& t = taylor::bench::tablice(ile);
     for (auto _ : state) {
-        wszystkie(t.punkty.data(), t.wynik.data(), ile);
-        benchmark::DoNotOptimize(t.wynik.data());
+        wszystkie(t.punkty, t.wynik, ile);
+        benchmark::DoNotOptimize(t.wynik);
         benchmark::ClobberMemory();
     }
     state.counters["per_point"] =
@@ -142,6 +136,17 @@ void BM_Optymalizacja(benchmark::State& state) {
 }
 BENCHMARK(BM_Optymalizacja)->ArgsProduct({kIlosciKrokow});
 
+// A call that does no more than the one-point form's with no steps, one
+// addition: what any function called a point at a time costs here.
+void BM_Opoznienie_call(benchmark::State& state) {
+    mierz(state, kWPamieciPodrecznej, [&](const double* x, double* wynik, std::size_t ile) {
+        for (std::size_t k = 0; k < ile; ++k) {
+            wynik[k] = taylor::bench::pustePolaczenie(x[k], 0);
+        }
+    });
+}
+BENCHMARK(BM_Opoznienie_call)->Name("BM_Opoznienie/call");
+
 // The array form as the class offers it: the fastest variant there is.
 void BM_OptymalizacjaTablicy(benchmark::State& state) {
     std::ostringstream konsola;
@@ -177,4 +182,32 @@ const bool kWariantyZarejestrowane = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With --taylor_operations, prints for each step count the operations of
+// one sum and its longest dependent paths instead, for the script to set
+// against this machine's limits:
+//   STEPS MULTIPLICATIONS ADDITIONS DIVISIONS PATH...   (PATH: m,a,d)
+// after a line with the bits of each variant's vectors and the variant the
+// class's array form runs.
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--taylor_operations") {
+        std::printf("bits %d %d %d best %s\n", kBityPodstawowe, kBityAvx2, kBityAvx512,
+                    detail::nazwa(detail::najlepszyWariant()));
+        for (const std::int64_t n : kIlosciKrokow) {
+            const taylor::bench::OperacjeSumy o = taylor::bench::operacjeSumy(static_cast<int>(n));
+            std::printf("%d %d %d %d", static_cast<int>(n), o.operacje[0], o.operacje[1],
+                        o.operacje[2]);
+            for (const taylor::bench::Sciezka& s : o.sciezki) {
+                std::printf(" %d,%d,%d", s[0], s[1], s[2]);
+            }
+            std::printf("\n");
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -30,7 +30,7 @@ quantile_functions='
 # it spends any time on work the rounds would then throw away.
 need_hyperfine() {
     command -v hyperfine >/dev/null 2>&1 || {
-        echo "${0##*/}: needs hyperfine (Debian: apt-get install hyperfine)" >&2
+        echo "${0##*/}: needs hyperfine (sh tools/install-needs.sh bench, or on Debian apt-get install hyperfine)" >&2
         exit 1
     }
 }

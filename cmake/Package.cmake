@@ -2,8 +2,19 @@
 # writes taylor_<version>_<arch>.deb. Configure that folder with
 # -DTAYLOR_STATIC=OFF, as Debian links its programs dynamically (lintian
 # calls a static one an error); CPack strips the programs.
-set(TAYLOR_PACKAGE_MAINTAINER "taylor developers <developers@taylor.example>"
-    CACHE STRING "The Maintainer field of the Debian package")
+# The Maintainer field: whoever builds the package, named as Debian's own
+# tools (dch, debmake) take it from DEBFULLNAME and DEBEMAIL, unless
+# -DTAYLOR_PACKAGE_MAINTAINER="Name <address>" says otherwise. Without them
+# the field names the project's developers.
+if(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "<.+@.+>")
+    set(taylor_default_maintainer "$ENV{DEBEMAIL}")
+elseif(DEFINED ENV{DEBEMAIL} AND DEFINED ENV{DEBFULLNAME} AND "$ENV{DEBEMAIL}" MATCHES ".+@.+")
+    set(taylor_default_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+    set(taylor_default_maintainer "taylor developers <developers@taylor.example>")
+endif()
+set(TAYLOR_PACKAGE_MAINTAINER "${taylor_default_maintainer}"
+    CACHE STRING "The Maintainer field of the Debian package, as Name <address>")
 
 # Debian wants a copyright file and a changelog (a native package's is
 # changelog.gz) in every package's doc folder; they belong to the package

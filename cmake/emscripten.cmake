@@ -13,10 +13,9 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # round trip through JavaScript.
 # wasm has no floating-point exception flags at all, so clang warns that
 # -fno-unsafe-math-optimizations cannot keep them; the rounding it keeps.
-# Its libc++ lacks the floating-point <charconv>: web/compat has it.
-get_filename_component(TAYLOR_WEB_COMPAT ${CMAKE_CURRENT_LIST_DIR}/../web/compat ABSOLUTE)
-set(CMAKE_CXX_FLAGS_INIT
-    "-fwasm-exceptions -Wno-unsupported-floating-point-opt -isystem ${TAYLOR_WEB_COMPAT}")
+# Its libc++ may lack the floating-point <charconv>: explore/Znaki.h then
+# converts by its own means.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -Wno-unsupported-floating-point-opt")
 # Under node: the host's files (the results file, the tests' scratch
 # folders), the exit status and the flushed streams at the end, and room
 # for a long sweep's records.

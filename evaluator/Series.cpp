@@ -14,8 +14,10 @@
 // AVX-512F alone, not FMA.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
@@ -26,6 +28,16 @@
 namespace taylor::detail {
 
 namespace {
+
+// CPUID's bits for the instruction sets, and XCR0's for the registers the
+// operating system saves on a switch: SSE and AVX state (bits 1, 2), and
+// for AVX-512 the mask and upper-register state too (bits 5 to 7).
+constexpr unsigned int kBitOsxsave = 1u << 27;  // leaf 1, ECX
+constexpr unsigned int kBitAvx = 1u << 28;      // leaf 1, ECX
+constexpr unsigned int kBitAvx2 = 1u << 5;      // leaf 7, EBX
+constexpr unsigned int kBitAvx512f = 1u << 16;  // leaf 7, EBX
+constexpr unsigned int kStanAvx = 0x6u;
+constexpr unsigned int kStanAvx512 = 0xe6u;
 
 // Vectors a block, side by side: their sums are independent, so the
 // processor works on all of them at once. Four in the general loop; two in
@@ -90,47 +102,71 @@ TAYLOR_ALWAYS_INLINE void bloki(const double* x, double* wynik, std::size_t ile,
     }
 }
 
+// bloki<W, K> by the code of `kod`, which it reports with W's lanes.
+template <typename W, std::size_t K, typename Suma>
+TAYLOR_ALWAYS_INLINE Wykonanie wykonaj(Wariant kod, const double* x, double* wynik, std::size_t ile,
+                                       Suma suma) {
+    bloki<W, K>(x, wynik, ile, suma);
+    return {kod, kPasy<W>};
+}
+
 // Blocks of the fixed step count N, and of any step count, once for each
 // variant. Every step count has functions of its own, which keeps each one
 // small for the compiler.
+// Without AVX, vectors of two for the short sums, as wide as the registers;
+// from some 20 steps on, where a block's chains of additions outlast the
+// processor's window on the code, vectors of four, each operation on two
+// registers, so that two chains advance together (measured at 20 and 32).
+constexpr int kNajwiekszaKrotkaIlosc = 20;
+
 template <int N>
-void blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
-    bloki<Wektor4, kObokStale>(x, wynik, ile, StalaIlosc<N>());
+Wykonanie blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
+    using W = std::conditional_t<(N <= kNajwiekszaKrotkaIlosc), Wektor2, Wektor4>;
+    return wykonaj<W, kObokStale>(Wariant::Podstawowy, x, wynik, ile, StalaIlosc<N>());
 }
 
 // Without AVX a vector of four takes two registers, too few for the
-// general loop's: it runs on points side by side instead.
-void blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int n) {
-    bloki<double, kObok>(x, wynik, ile, DowolnaIlosc{n});
+// general loop's: it runs on vectors of two, as wide as the registers.
+Wykonanie blokiDowolnePodstawowe(const double* x, double* wynik, std::size_t ile, int n) {
+    return wykonaj<Wektor2, kObok>(Wariant::Podstawowy, x, wynik, ile, DowolnaIlosc{n});
 }
 
 #if defined(TAYLOR_X86_WARIANTY)
-template <int N>
-__attribute__((target("avx2"))) void blokiStaleAvx2(const double* x, double* wynik,
-                                                    std::size_t ile) {
-    bloki<Wektor4, kObokStale>(x, wynik, ile, StalaIlosc<N>());
-}
-
-__attribute__((target("avx2"))) void blokiDowolneAvx2(const double* x, double* wynik,
-                                                      std::size_t ile, int n) {
-    bloki<Wektor4, kObok>(x, wynik, ile, DowolnaIlosc{n});
+// The variant each function of a variant reports is given by a function
+// compiled for that variant's instruction set, which GCC and Clang inline
+// only into code compiled for it too: a variant's function that lost its
+// target fails to build.
+__attribute__((target("avx2"))) TAYLOR_ALWAYS_INLINE Wariant kodAvx2() { return Wariant::Avx2; }
+__attribute__((target("avx512f"))) TAYLOR_ALWAYS_INLINE Wariant kodAvx512() {
+    return Wariant::Avx512;
 }
 
 template <int N>
-__attribute__((target("avx512f"))) void blokiStaleAvx512(const double* x, double* wynik,
+__attribute__((target("avx2"))) Wykonanie blokiStaleAvx2(const double* x, double* wynik,
                                                          std::size_t ile) {
-    bloki<Wektor8, kObokStale>(x, wynik, ile, StalaIlosc<N>());
+    return wykonaj<Wektor4, kObokStale>(kodAvx2(), x, wynik, ile, StalaIlosc<N>());
 }
 
-__attribute__((target("avx512f"))) void blokiDowolneAvx512(const double* x, double* wynik,
+__attribute__((target("avx2"))) Wykonanie blokiDowolneAvx2(const double* x, double* wynik,
                                                            std::size_t ile, int n) {
-    bloki<Wektor8, kObok>(x, wynik, ile, DowolnaIlosc{n});
+    return wykonaj<Wektor4, kObok>(kodAvx2(), x, wynik, ile, DowolnaIlosc{n});
+}
+
+template <int N>
+__attribute__((target("avx512f"))) Wykonanie blokiStaleAvx512(const double* x, double* wynik,
+                                                              std::size_t ile) {
+    return wykonaj<Wektor8, kObokStale>(kodAvx512(), x, wynik, ile, StalaIlosc<N>());
+}
+
+__attribute__((target("avx512f"))) Wykonanie blokiDowolneAvx512(const double* x, double* wynik,
+                                                                std::size_t ile, int n) {
+    return wykonaj<Wektor8, kObok>(kodAvx512(), x, wynik, ile, DowolnaIlosc{n});
 }
 #endif
 
 using StaleIlosci = std::make_integer_sequence<int, kNajwiekszaStalaIlosc + 1>;
-using Bloki = void (*)(const double*, double*, std::size_t);
-using BlokiDowolne = void (*)(const double*, double*, std::size_t, int);
+using Bloki = Wykonanie (*)(const double*, double*, std::size_t);
+using BlokiDowolne = Wykonanie (*)(const double*, double*, std::size_t, int);
 
 // A variant's functions: one a fixed step count, and the general one.
 struct FunkcjeWariantu {
@@ -157,50 +193,37 @@ constexpr FunkcjeWariantu avx512(std::integer_sequence<int, N...>) {
 }
 constexpr FunkcjeWariantu kAvx512 = avx512(StaleIlosci());
 
-// CPUID's bits for the instruction sets, and XCR0's for the registers the
-// operating system saves on a switch: SSE and AVX state (bits 1, 2), and
-// for AVX-512 the mask and upper-register state too (bits 5 to 7).
-constexpr unsigned int kBitOsxsave = 1u << 27;  // leaf 1, ECX
-constexpr unsigned int kBitAvx = 1u << 28;      // leaf 1, ECX
-constexpr unsigned int kBitAvx2 = 1u << 5;      // leaf 7, EBX
-constexpr unsigned int kBitAvx512f = 1u << 16;  // leaf 7, EBX
-constexpr unsigned int kStanAvx = 0x6u;
-constexpr unsigned int kStanAvx512 = 0xe6u;
-
-// What the processor and the operating system offer, asked once.
-struct Procesor {
-    bool avx2 = false;
-    bool avx512 = false;
-};
-
-Procesor zapytajProcesor() {
-    Procesor p;
+RejestryProcesora zapytajProcesor() {
+    RejestryProcesora r;
     unsigned int eax = 0;
     unsigned int ebx = 0;
     unsigned int ecx = 0;
     unsigned int edx = 0;
-    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0 ||
-        (ecx & (kBitOsxsave | kBitAvx)) != (kBitOsxsave | kBitAvx)) {
-        return p;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) {
+        return r;
     }
-    unsigned int xcr0 = 0;
-    unsigned int xcr0Gora = 0;
-    // xgetbv needs OSXSAVE, checked above; the instruction by its bytes,
-    // which every assembler takes.
-    __asm__(".byte 0x0f, 0x01, 0xd0" : "=a"(xcr0), "=d"(xcr0Gora) : "c"(0u));
-    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) {
-        return p;
+    r.ecx1 = ecx;
+    if ((ecx & kBitOsxsave) != 0) {
+        unsigned int xcr0Gora = 0;
+        // xgetbv needs OSXSAVE; the instruction by its bytes, which every
+        // assembler takes.
+        __asm__(".byte 0x0f, 0x01, 0xd0" : "=a"(r.xcr0), "=d"(xcr0Gora) : "c"(0u));
     }
-    p.avx2 = (ebx & kBitAvx2) != 0 && (xcr0 & kStanAvx) == kStanAvx;
-    p.avx512 = (ebx & kBitAvx512f) != 0 && (xcr0 & kStanAvx512) == kStanAvx512;
-    return p;
+    r.lisc7 = __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0;
+    r.ebx7 = r.lisc7 ? ebx : 0u;
+    return r;
 }
 
 const Procesor& procesor() {
-    static const Procesor p = zapytajProcesor();
+    static const Procesor p = rozpoznajProcesor(zapytajProcesor());
     return p;
 }
 #endif
+
+// The features the tests have taken away (ograniczProcesor), as bits.
+constexpr unsigned int kBezAvx2 = 1u;
+constexpr unsigned int kBezAvx512 = 2u;
+std::atomic<unsigned int> odebrane{0u};
 
 const FunkcjeWariantu& funkcje(Wariant wariant) {
 #if defined(TAYLOR_X86_WARIANTY)
@@ -218,70 +241,73 @@ const FunkcjeWariantu& funkcje(Wariant wariant) {
     return kPodstawowy;
 }
 
-template <int N>
-double sumaDla(double x) {
-    return sumaStala<N>(x);
-}
-
-template <int... N>
-constexpr std::array<double (*)(double), sizeof...(N)> tablicaSum(
-    std::integer_sequence<int, N...>) {
-    return {&sumaDla<N>...};
-}
-
-constexpr auto kSumyStale = tablicaSum(StaleIlosci());
-
 }  // namespace
 
-double suma(double x, int n) {
-    if (n >= 0 && n <= kNajwiekszaStalaIlosc) {
-        return kSumyStale[static_cast<std::size_t>(n)](x);
-    }
+double sumaDowolna(double x, int n) {
     const double punkt[1] = {x};
     double S[1];
     sumyDowolne(punkt, n, S);
     return S[0];
 }
 
+double suma(double x, int n) { return sumaPunktu(x, n); }
+
+// The AVX-512 variant's code is compiled for AVX-512F, which takes in
+// AVX2: it needs both.
+Procesor rozpoznajProcesor(const RejestryProcesora& r) {
+    Procesor p;
+    if ((r.ecx1 & (kBitOsxsave | kBitAvx)) != (kBitOsxsave | kBitAvx) || !r.lisc7) {
+        return p;
+    }
+    p.avx2 = (r.ebx7 & kBitAvx2) != 0 && (r.xcr0 & kStanAvx) == kStanAvx;
+    p.avx512 = p.avx2 && (r.ebx7 & kBitAvx512f) != 0 && (r.xcr0 & kStanAvx512) == kStanAvx512;
+    return p;
+}
+
 bool dostepny(Wariant wariant) {
+#if defined(TAYLOR_X86_WARIANTY)
+    const unsigned int bez = odebrane.load(std::memory_order_relaxed);
     switch (wariant) {
         case Wariant::Podstawowy:
             return true;
         case Wariant::Avx2:
-#if defined(TAYLOR_X86_WARIANTY)
-            return procesor().avx2;
-#else
-            return false;
-#endif
+            return (bez & kBezAvx2) == 0 && procesor().avx2;
         case Wariant::Avx512:
-#if defined(TAYLOR_X86_WARIANTY)
-            return procesor().avx512;
-#else
-            return false;
-#endif
+            return (bez & kBezAvx512) == 0 && procesor().avx512;
     }
     return false;
+#else
+    return wariant == Wariant::Podstawowy;
+#endif
 }
 
 Wariant najlepszyWariant() {
-    static const Wariant najlepszy = dostepny(Wariant::Avx512) ? Wariant::Avx512
-                                     : dostepny(Wariant::Avx2) ? Wariant::Avx2
-                                                               : Wariant::Podstawowy;
-    return najlepszy;
+    return dostepny(Wariant::Avx512) ? Wariant::Avx512
+           : dostepny(Wariant::Avx2) ? Wariant::Avx2
+                                     : Wariant::Podstawowy;
 }
 
-void sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant wariant) {
-    if (n < 0) {
-        std::fill(wynik, wynik + ile, std::numeric_limits<double>::quiet_NaN());
-        return;
+void ograniczProcesor(const Procesor* bez) {
+    unsigned int odebraneTeraz = 0u;
+    if (bez != nullptr) {
+        odebraneTeraz = (bez->avx2 ? 0u : kBezAvx2) | (bez->avx512 ? 0u : kBezAvx512);
     }
-    // A variant the processor lacks falls back to the baseline.
-    const FunkcjeWariantu& f = funkcje(dostepny(wariant) ? wariant : Wariant::Podstawowy);
-    if (n <= kNajwiekszaStalaIlosc) {
-        f.stale[static_cast<std::size_t>(n)](x, wynik, ile);
-    } else {
-        f.dowolne(x, wynik, ile, n);
+    odebrane.store(odebraneTeraz, std::memory_order_relaxed);
+}
+
+Wykonanie sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant wariant) {
+    if (wariant == Wariant::Avx512 && !dostepny(wariant)) {
+        wariant = Wariant::Avx2;
     }
+    if (wariant == Wariant::Avx2 && !dostepny(wariant)) {
+        wariant = Wariant::Podstawowy;
+    }
+    const FunkcjeWariantu& f = funkcje(wariant);
+    // The general loop gives NaN for a negative n.
+    if (n >= 0 && n <= kNajwiekszaStalaIlosc) {
+        return f.stale[static_cast<std::size_t>(n)](x, wynik, ile);
+    }
+    return f.dowolne(x, wynik, ile, n);
 }
 
 }  // namespace taylor::detail

@@ -27,8 +27,16 @@
 
 #if defined(__GNUC__) || defined(__clang__)
 #define TAYLOR_ALWAYS_INLINE inline __attribute__((always_inline))
+#define TAYLOR_NOINLINE __attribute__((noinline))
+#define TAYLOR_ZWYKLE(warunek) __builtin_expect(static_cast<long>(warunek), 1)
+#elif defined(_MSC_VER)
+#define TAYLOR_ALWAYS_INLINE inline
+#define TAYLOR_NOINLINE __declspec(noinline)
+#define TAYLOR_ZWYKLE(warunek) (warunek)
 #else
 #define TAYLOR_ALWAYS_INLINE inline
+#define TAYLOR_NOINLINE
+#define TAYLOR_ZWYKLE(warunek) (warunek)
 #endif
 
 namespace taylor::detail {
@@ -259,7 +267,54 @@ TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
     }
 }
 
-// sumaSzeregu(x, n) without a trace, by the fastest code for n.
+// sumaStala<N>(x) in a function of its own: inlined into one function
+// with the other step counts, the longer sums ran some 10 % slower
+// (measured at 11 and 20 steps). A caller that knows N calls sumaStala<N>
+// itself, inlined.
+template <int N>
+TAYLOR_NOINLINE double sumaStalaOsobno(double x) {
+    return sumaStala<N>(x);
+}
+
+// sumaStala<n>(x) for Od <= n <= Do, by comparisons that halve the range
+// each time and a direct call: where a table of functions would take an
+// indirect one.
+template <int Od, int Do>
+TAYLOR_ALWAYS_INLINE double sumaZakresu(double x, int n) {
+    if constexpr (Od == Do) {
+        return sumaStalaOsobno<Od>(x);
+    } else {
+        constexpr int srodek = Od + (Do - Od) / 2;
+        if (n <= srodek) {
+            return sumaZakresu<Od, srodek>(x, n);
+        }
+        return sumaZakresu<srodek + 1, Do>(x, n);
+    }
+}
+
+// sumaSzeregu(x, n) without a trace by the general loop, for any n; a
+// function of its own, so that the code of the fixed step counts, inlined
+// into its callers, sets up no room for the loop's powers.
+double sumaDowolna(double x, int n);
+
+// sumaSzeregu(x, n) without a trace, by the fastest code for n: where the
+// caller's n is a constant, the compiler keeps only that step count's call.
+// No steps, a single addition, is asked for first, and laid out straight
+// after the test: a few more comparisons or a taken jump would take longer
+// than its arithmetic. (The unsigned comparison is
+// 1 <= n <= kNajwiekszaStalaIlosc at once.)
+TAYLOR_ALWAYS_INLINE double sumaPunktu(double x, int n) {
+    if (TAYLOR_ZWYKLE(n == 0)) {
+        return sumaStala<0>(x);
+    }
+    if (static_cast<unsigned int>(n) - 1u < static_cast<unsigned int>(kNajwiekszaStalaIlosc)) {
+        return sumaZakresu<1, kNajwiekszaStalaIlosc>(x, n);
+    }
+    return sumaDowolna(x, n);
+}
+
+// sumaPunktu(x, n), as one call to a function of the evaluator's, for code
+// built apart from it.
 double suma(double x, int n);
 
 // The array form, processor variants apart: the same sums point by point.
@@ -285,6 +340,36 @@ constexpr const char* nazwa(Wariant wariant) {
     return "";
 }
 
+// The code that ran: its variant, told by the code itself, and the lanes of
+// its vectors.
+struct Wykonanie {
+    Wariant wariant;
+    std::size_t pasy;
+};
+
+// What the processor answers about itself, as far as the variants go:
+// CPUID leaf 1's ECX, whether it has leaf 7 and that leaf's EBX, and XCR0,
+// which says which registers the operating system saves on a switch (read
+// only where leaf 1 says OSXSAVE; 0 otherwise).
+struct RejestryProcesora {
+    unsigned int ecx1 = 0;
+    bool lisc7 = false;
+    unsigned int ebx7 = 0;
+    unsigned int xcr0 = 0;
+};
+
+// The instruction sets a variant needs, present and with their registers
+// saved by the operating system.
+struct Procesor {
+    bool avx2 = false;
+    bool avx512 = false;
+};
+
+// What a processor that answers so can run: AVX2 where it has AVX and AVX2
+// and the system saves the SSE and AVX registers; AVX-512 where it also has
+// AVX-512F and the system saves the mask and 512-bit registers too.
+Procesor rozpoznajProcesor(const RejestryProcesora& rejestry);
+
 // Whether this build and this processor can run the variant; the baseline
 // always. The processor is asked on the first call for a variant, not at
 // start-up, so that a program that never uses the array form never pays for
@@ -294,9 +379,16 @@ bool dostepny(Wariant wariant);
 // The fastest variant available.
 Wariant najlepszyWariant();
 
-// wynik[k] = sumaSzeregu(x[k], n) for k < ile, with the variant given; the
-// two arrays may be the same.
-void sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant wariant);
+// For tests: from now on the variants are chosen as on this processor
+// without what `bez` lacks (a field false there is taken as missing here;
+// what this processor lacks stays missing whatever `bez` says). With
+// nullptr, as the processor is again.
+void ograniczProcesor(const Procesor* bez);
+
+// wynik[k] = sumaSzeregu(x[k], n) for k < ile, with the variant given, or
+// where the processor lacks it, the widest narrower one it has; the two
+// arrays may be the same. Returns which code ran.
+Wykonanie sumyTablicy(const double* x, double* wynik, std::size_t ile, int n, Wariant wariant);
 
 }  // namespace taylor::detail
 

@@ -1,12 +1,15 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first, so that it covers everything below.
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <iostream>
 #include <limits>
+#include <locale>
 #include <system_error>
 
+#include "evaluator/BlokadaPliku.h"
 #include "evaluator/Series.h"
 #include "evaluator/Slad.h"
 #include "evaluator/Taylor.h"
@@ -58,17 +61,44 @@ float sumaPojedynczejPrecyzji(float E, Potega potegaKroku, Slad slad) {
     return S;
 }
 
+// The precision of a stream's default formatting.
+constexpr std::streamsize kDomyslnaPrecyzja = 6;
+// Room for %g at precision 6: sign, six digits, point, "e-308".
+constexpr std::size_t kDlugoscOgolnie = 16;
+
+// Whether `s` formats as a stream does by default, in the classic locale:
+// a double then prints as printf's %g, which std::to_chars writes as well,
+// without the locale machinery (half of what a run of taylor costs in the
+// program itself, measured with perf).
+bool domyslneFormatowanie(const std::ostream& s) {
+    return s.flags() == (std::ios_base::skipws | std::ios_base::dec) &&
+           s.precision() == kDomyslnaPrecyzja && s.width() == 0 &&
+           s.getloc() == std::locale::classic();
+}
+
 // The trace's lines on a standard stream, each flushed as it ends.
 class LinieStrumienia {
 public:
-    explicit LinieStrumienia(std::ostream& strumien) : s(strumien) {}
+    explicit LinieStrumienia(std::ostream& strumien)
+        : s(strumien), zwykly(domyslneFormatowanie(strumien)) {}
     void tekst(const char* t, std::size_t n) { s.write(t, static_cast<std::streamsize>(n)); }
-    void ogolnie(double v) { s << v; }
+    void ogolnie(double v) {
+        if (!zwykly) {
+            s << v;
+            return;
+        }
+        char tekst[kDlugoscOgolnie];
+        const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, v,
+                                                     std::chars_format::general,
+                                                     static_cast<int>(kDomyslnaPrecyzja));
+        s.write(tekst, r.ptr - tekst);
+    }
     void calkowita(int v) { s << v; }
     void koniecLinii() { s << std::endl; }
 
 private:
     std::ostream& s;
+    bool zwykly;  // formats by default, as taken at the start of the trace
 };
 
 // A stream's failure seldom says why; errno, cleared before the operation,
@@ -94,7 +124,17 @@ double pow(double b, int k) { return potega(b, k); }
 Taylor::Taylor() : Taylor(std::cout, NazwaPliku) {}
 
 Taylor::Taylor(std::ostream& strumienKonsoli, const std::string& sciezka)
-    : e(kE), konsola(strumienKonsoli), sciezkaPliku(sciezka) {
+    : e(kE),
+      konsola(strumienKonsoli),
+      sciezkaPliku(sciezka),
+      blokada(std::make_unique<BlokadaPliku>(sciezka)) {
+    // Emptied only once the lock is held: the run that has it keeps its
+    // records whole.
+    if (blokada->zajeta()) {
+        bladPliku = "cannot open \"" + sciezkaPliku +
+                    "\" for writing: " + BlokadaPliku::kOpisZajetej;
+        return;
+    }
     errno = 0;
     plik.open(sciezkaPliku);  // output, text mode, truncating
     if (!plik.is_open()) {
@@ -103,6 +143,10 @@ Taylor::Taylor(std::ostream& strumienKonsoli, const std::string& sciezka)
 }
 
 Taylor::Taylor(std::ostream& strumienKonsoli) : e(kE), konsola(strumienKonsoli) {}
+
+// The file is closed before the lock goes, so that no other run empties it
+// while the last records are still on their way.
+Taylor::~Taylor() { plik.close(); }
 
 double Taylor::Silnia(int n) {
     if (n < 0) {
@@ -143,7 +187,7 @@ double Taylor::ObliczycWartoscEdoX(double x, int iloscKrokow) {
 }
 
 double Taylor::Optymalizacja(double x, int iloscKrokow) const {
-    return detail::suma(x, iloscKrokow);
+    return detail::sumaPunktu(x, iloscKrokow);
 }
 
 void Taylor::Optymalizacja(const double* x, double* wynik, std::size_t ile, int iloscKrokow) const {

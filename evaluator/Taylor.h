@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <fstream>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace taylor {
+
+class BlokadaPliku;
 
 // b to the power k by square-and-multiply, every product and the final
 // reciprocal rounded to float. pow(b, 0) is 1 for every b (0 and NaN
@@ -30,13 +33,18 @@ public:
 
     // Writes the trace to `strumienKonsoli` and the records to `sciezka`,
     // which is created or emptied here. `strumienKonsoli` must outlive the
-    // instance.
+    // instance. While the instance lives, another run that opens the same
+    // regular file this way finds it in use: its file fails (BladPliku says
+    // so) and the records written here stay whole.
     Taylor(std::ostream& strumienKonsoli, const std::string& sciezka);
 
     // Writes the trace to `strumienKonsoli` and has no results file: the
     // records of the traced evaluation are dropped, and BladPliku() stays
     // empty. `strumienKonsoli` must outlive the instance.
     explicit Taylor(std::ostream& strumienKonsoli);
+
+    // Closes the results file, then lets another run have it.
+    ~Taylor();
 
     Taylor(const Taylor&) = delete;
     Taylor& operator=(const Taylor&) = delete;
@@ -95,6 +103,8 @@ private:
     std::string sciezkaPliku;
     std::string bladPliku;
     std::string bladKonsoli;
+    // The results file's lock, where there is a results file.
+    std::unique_ptr<BlokadaPliku> blokada;
 };
 
 }  // namespace taylor

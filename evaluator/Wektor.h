@@ -1,5 +1,5 @@
-// The vectors of doubles that the array form computes on (four lanes, and
-// eight for 512-bit registers), their lane-wise operations, load and store;
+// The vectors of doubles that the array form computes on (two lanes for
+// 128-bit registers, four, and eight for 512-bit ones), their lane-wise operations, load and store;
 // for the evaluator's own sources only.
 #ifndef TAYLOR_EVALUATOR_WEKTOR_H
 #define TAYLOR_EVALUATOR_WEKTOR_H
@@ -23,7 +23,8 @@
 
 namespace taylor::detail {
 
-// Lanes of the two vector types.
+// Lanes of the vector types.
+constexpr std::size_t kPasy2 = 2;
 constexpr std::size_t kPasy4 = 4;
 constexpr std::size_t kPasy8 = 8;
 
@@ -32,6 +33,7 @@ constexpr std::size_t kPasy8 = 8;
 // lane, and which they map onto the widest registers the function is
 // compiled for (one 256-bit register or two 128-bit ones for Wektor4), kept
 // in registers rather than memory.
+typedef double Wektor2 __attribute__((vector_size(kPasy2 * sizeof(double))));
 typedef double Wektor4 __attribute__((vector_size(kPasy4 * sizeof(double))));
 typedef double Wektor8 __attribute__((vector_size(kPasy8 * sizeof(double))));
 
@@ -39,6 +41,12 @@ typedef double Wektor8 __attribute__((vector_size(kPasy8 * sizeof(double))));
 // {d, d, ...} inside a loop lane by lane, one masked broadcast each. (GCC
 // before 12 has no __builtin_shufflevector.)
 #if defined(__clang__) || __GNUC__ >= 12
+template <>
+TAYLOR_ALWAYS_INLINE Wektor2 rozlej<Wektor2>(double d) {
+    const Wektor2 w = {d};
+    return __builtin_shufflevector(w, w, 0, 0);
+}
+
 template <>
 TAYLOR_ALWAYS_INLINE Wektor4 rozlej<Wektor4>(double d) {
     const Wektor4 w = {d};
@@ -51,6 +59,11 @@ TAYLOR_ALWAYS_INLINE Wektor8 rozlej<Wektor8>(double d) {
     return __builtin_shufflevector(w, w, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 #else
+template <>
+TAYLOR_ALWAYS_INLINE Wektor2 rozlej<Wektor2>(double d) {
+    return Wektor2{d, d};
+}
+
 template <>
 TAYLOR_ALWAYS_INLINE Wektor4 rozlej<Wektor4>(double d) {
     return Wektor4{d, d, d, d};
@@ -68,6 +81,7 @@ struct WektorPasow {
     double v[P];
 };
 
+using Wektor2 = WektorPasow<kPasy2>;
 using Wektor4 = WektorPasow<kPasy4>;
 using Wektor8 = WektorPasow<kPasy8>;
 
@@ -106,6 +120,11 @@ TAYLOR_ALWAYS_INLINE WektorPasow<P> rozlejPasy(double d) {
         w.v[j] = d;
     }
     return w;
+}
+
+template <>
+TAYLOR_ALWAYS_INLINE Wektor2 rozlej<Wektor2>(double d) {
+    return rozlejPasy<kPasy2>(d);
 }
 
 template <>

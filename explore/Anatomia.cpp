@@ -63,10 +63,13 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
             konsola.tekst(" ");
             liczba(konsola, w.najwiekszy);
             konsola.koniecLinii();
+            // Nothing more can arrive once the table has failed.
+            if (!konsola.blad().empty()) {
+                return zakoncz(konsola, &nieliczby);
+            }
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
@@ -81,9 +84,11 @@ int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
         konsola.tekst(" ");
         liczba(konsola, s.suma);
         konsola.koniecLinii();
+        if (!konsola.blad().empty()) {
+            break;
+        }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 }  // namespace taylor::explore

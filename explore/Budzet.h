@@ -1,14 +1,47 @@
-// The bound on what one call may write, all its files together.
+// The bound on what one call may cost: the bytes it writes, all its files
+// together, and for the exact commands the work they do.
 #ifndef TAYLOR_EXPLORE_BUDZET_H
 #define TAYLOR_EXPLORE_BUDZET_H
 
+#include <string>
+
 namespace taylor::explore {
 
-// The most lines one call may write.
-constexpr long long kNajwiecejLinii = 1000000000;
+// The most bytes one call may write.
+constexpr long long kNajwiecejBajtow = 10000000000LL;
 
-// Refuses (BladArgumentu) a call of `polecenie` that would write more.
-void sprawdzBudzet(const char* polecenie, long long linie);
+// The widest that what a line holds can be, for the commands' bounds on
+// their bytes: a number with 6 significant digits ("-1.23457e-308"), with
+// 17 ("-2.2250738585072014e-308"), an int ("-2147483648"), a line's end
+// ("\r\n" in text mode on Windows).
+namespace szerokosc {
+inline constexpr long long kOgolna = 13;
+inline constexpr long long kDokladna = 24;
+inline constexpr long long kCalkowita = 11;
+inline constexpr long long kKoniecLinii = 2;
+}  // namespace szerokosc
+
+// What a call will cost, worked out before it starts: its exact count of
+// lines, the most bytes any of them can take, and for the exact commands
+// the work, counted in the units `czego` names, with its own bound.
+struct Koszt {
+    long long linie = 0;
+    long long najdluzszaLinia = 0;
+    long long praca = 0;
+    long long najwiecejPracy = 0;  // 0: the command does no such work
+    const char* czego = "";        // "exact rows", say
+};
+
+// The most bytes the call can write: linie * najdluzszaLinia, or more than
+// kNajwiecejBajtow where that product would not fit.
+long long bajty(const Koszt& k);
+
+// "10 GB": a count of bytes as the help and the messages write it.
+std::string slowoBajtow(long long b);
+
+// Refuses (BladArgumentu) a call of `polecenie` that costs more than its
+// bounds, naming its size.
+void sprawdzBudzet(const char* polecenie, const Koszt& k);
 
 // The most steps one call's sums may run beyond the terms of the factorial
 // table (taylor::praca): the loops of the recurrence and of Horner's rule,

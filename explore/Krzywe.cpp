@@ -2,7 +2,10 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: the sums and errors here must round as the
 // evaluator's own.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "explore/Analiza.h"
 #include "explore/Polecenia.h"
@@ -11,8 +14,20 @@
 
 namespace taylor::explore {
 
+namespace {
+
+// The points go through the sums in blocks of this many: the array form
+// sums a block for one step count at a time, and a block's sums for every
+// step count wait for their lines in a cache-sized table.
+constexpr std::size_t kBlok = 256;
+
+}  // namespace
+
 int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sposob,
            std::FILE* wyjscie) {
+    const Forma forma = sposob.forma;
+    const bool programu = sposob.metoda == Metoda::Forward && sposob.typ == Typ::Double &&
+                          sposob.srodek == 0.0 && sposob.wykladnikSrodka == 1.0;
     Wyjscie konsola(wyjscie, kBladTabeli);
     Nieliczby nieliczby;
     konsola.tekst("# x exp");
@@ -20,20 +35,41 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
         konsola.tekst(" S_").calkowita(k);
     }
     konsola.koniecLinii();
-    double x = punkty.od;
-    for (long long i = 0; i < punkty.ile; ++i) {
-        const double wartoscExp = std::exp(x);
-        konsola.dokladnie(x).tekst(" ").dokladnie(wartoscExp);
-        for (const int k : kroki) {
-            const double S = sumaSposobem(sposob, x, k);
-            nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x, S, wartoscExp);
-            konsola.tekst(" ").dokladnie(S);
+    const detail::Wariant wariant = detail::najlepszyWariant();
+    std::array<double, kBlok> x{};
+    std::vector<std::array<double, kBlok>> sumy(kroki.size());
+    double nastepny = punkty.od;
+    for (long long poczatek = 0; poczatek < punkty.ile; poczatek += static_cast<long long>(kBlok)) {
+        const auto ile = static_cast<std::size_t>(
+            std::min(punkty.ile - poczatek, static_cast<long long>(kBlok)));
+        for (std::size_t i = 0; i < ile; ++i) {
+            x[i] = nastepny;
+            nastepny = nastepny + punkty.co;
         }
-        konsola.koniecLinii();
-        x = x + punkty.co;
+        for (std::size_t k = 0; k < kroki.size(); ++k) {
+            if (programu && forma == Forma::Programu) {
+                detail::sumyTablicy(x.data(), sumy[k].data(), ile, kroki[k], wariant);
+            } else {
+                for (std::size_t i = 0; i < ile; ++i) {
+                    sumy[k][i] = sumaSposobem(sposob, x[i], kroki[k]);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < ile; ++i) {
+            const double wartoscExp = std::exp(x[i]);
+            konsola.dokladnie(x[i]).tekst(" ", 1).dokladnie(wartoscExp);
+            for (const std::array<double, kBlok>& s : sumy) {
+                nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s[i], wartoscExp);
+                konsola.tekst(" ", 1).dokladnie(s[i]);
+            }
+            konsola.koniecLinii();
+        }
+        // Nothing more can arrive once the table has failed.
+        if (!konsola.blad().empty()) {
+            break;
+        }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 }  // namespace taylor::explore

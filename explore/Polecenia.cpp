@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "evaluator/BlokadaPliku.h"
 #include "evaluator/Series.h"
 #include "evaluator/Slad.h"
 #include "evaluator/Taylor.h"
@@ -36,20 +37,25 @@ double sumaWFormie(Forma forma, double x, int n) {
 }
 
 int przebieg(const Przebieg& p) {
-    std::string bladPliku;
+    const std::string bladOtwarcia = "cannot open \"" + widoczny(p.plik) + "\" for writing: ";
+    // Taken before the file is emptied: a run that holds it keeps its
+    // records whole.
+    const BlokadaPliku blokada(p.plik);
+    if (blokada.zajeta()) {
+        const std::string blad = bladOtwarcia + BlokadaPliku::kOpisZajetej;
+        return zakoncz({&blad}, nullptr);
+    }
     errno = 0;
-    // Text mode, truncating, as the evaluator opens its results file.
+    // Text mode, truncating, as the evaluator opens its results file. A
+    // sweep without its records is no sweep: nothing is traced then.
     std::FILE* plik = std::fopen(p.plik.c_str(), "w");
     if (plik == nullptr) {
-        bladPliku = "cannot open \"" + widoczny(p.plik) +
-                    "\" for writing: " + std::generic_category().message(errno);
+        const std::string blad = bladOtwarcia + std::generic_category().message(errno);
+        return zakoncz({&blad}, nullptr);
     }
     const std::string bladZapisu = "cannot write to \"" + widoczny(p.plik) + "\": ";
     Wyjscie konsola(stdout, kBladSladu);
-    std::optional<Wyjscie> rekordy;
-    if (plik != nullptr) {
-        rekordy.emplace(plik, bladZapisu);
-    }
+    std::optional<Wyjscie> rekordy(std::in_place, plik, bladZapisu);
 
     Nieliczby nieliczby;
     double x = p.punkty.od;
@@ -67,22 +73,23 @@ int przebieg(const Przebieg& p) {
         } else {
             S = detail::suma(x, p.iloscKrokow);
         }
-        if (rekordy) {
-            detail::rekordSladu(*rekordy, x, S, wartoscExp);
-        }
+        detail::rekordSladu(*rekordy, x, S, wartoscExp);
         nieliczby.sprawdz(x, S, wartoscExp);
+        // Records that cannot be kept end the sweep; a failed console does
+        // not, as the records are what the run is for.
+        if (!rekordy->blad().empty()) {
+            break;
+        }
         x = x + p.punkty.co;
     }
 
     konsola.oproznij();
-    if (rekordy) {
-        rekordy->oproznij();
-        bladPliku = rekordy->blad();
-        rekordy.reset();  // before the file it writes to is closed
-        errno = 0;
-        if (std::fclose(plik) != 0 && bladPliku.empty()) {
-            bladPliku = bladZapisu + std::generic_category().message(errno);
-        }
+    rekordy->oproznij();
+    std::string bladPliku = rekordy->blad();
+    rekordy.reset();  // before the file it writes to is closed
+    errno = 0;
+    if (std::fclose(plik) != 0 && bladPliku.empty()) {
+        bladPliku = bladZapisu + std::generic_category().message(errno);
     }
     return zakoncz({&konsola.blad(), &bladPliku}, &nieliczby);
 }
@@ -99,10 +106,9 @@ int wartosc(double x, int iloscKrokow, const Sposob& sposob, std::FILE* wyjscie)
     konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
     const double wartoscExp = std::exp(x);
     konsola.dokladnie(wartoscExp - S).koniecLinii();
-    konsola.oproznij();
     Nieliczby nieliczby;
     nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x, S, wartoscExp);
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, const Sposob& sposob,
@@ -124,10 +130,13 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, const Sposob& s
             konsola.dokladnie(x).tekst(" ").calkowita(n).tekst(" ").dokladnie(S).tekst(" ");
             konsola.dokladnie(d).tekst(" ").ogolnieWTabeli(d / jednostka).koniecLinii();
             nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x, S, wartoscExp, d / jednostka);
+            // Nothing more can arrive once the table has failed.
+            if (!konsola.blad().empty()) {
+                return zakoncz(konsola, &nieliczby);
+            }
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int sladPojedynczejPrecyzji() {

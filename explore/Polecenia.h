@@ -11,6 +11,7 @@
 
 #include "evaluator/Metody.h"
 #include "evaluator/Sumy.h"
+#include "explore/Budzet.h"
 
 namespace taylor::explore {
 
@@ -33,8 +34,8 @@ struct Przebieg {
 };
 
 // The commands write to standard output, or to `wyjscie` where they take
-// one. Beside each, the lines it writes (all its files together), which
-// the bound on a call counts.
+// one. Beside each, the lines it writes (all its files together) and the
+// most bytes a line of it can take, which the bound on a call counts.
 
 // The traced sweep: for each point the trace of ObliczycWartoscEdoX on
 // standard output and its record in the results file, the points made by
@@ -46,6 +47,11 @@ int przebieg(const Przebieg& p);
 inline long long liniePrzebiegu(const Przebieg& p) {
     return p.punkty.ile * (3 + (p.iloscKrokow > 1 ? p.iloscKrokow - 1 : 0) + 1);
 }
+// The record "x S x exp(x)-S" is the widest: the header "Badany punkt: x,
+// ilosc krokow: n" takes 14 + 16 characters beside its numbers, the result
+// line "Wynik: S, Wynik klasy math: E" 7 + 20.
+inline constexpr long long kNajdluzszaLiniaPrzebiegu =
+    4 * szerokosc::kOgolna + 3 + szerokosc::kKoniecLinii;
 
 // The sum with n steps (n >= 0) in either form: the program's gives the
 // very bits of the evaluator's sum.
@@ -65,6 +71,8 @@ inline int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie = 
     return wartosc(x, iloscKrokow, s, wyjscie);
 }
 inline long long linieWartosci() { return 1; }
+inline constexpr long long kNajdluzszaLiniaWartosci =
+    3 * szerokosc::kDokladna + szerokosc::kCalkowita + 3 + szerokosc::kKoniecLinii;
 
 // For each point the lines of `wartosc` for 0 to maksKrokow steps, with one
 // more column, the error in units in the last place of exp(x); a header line
@@ -82,14 +90,23 @@ inline long long linieZbieznosci(std::size_t punkty, int maksKrokow) {
     const auto ile = static_cast<long long>(punkty);
     return 1 + ile * (maksKrokow + 1LL) + 2 * (ile - 1);
 }
+inline constexpr long long kNajdluzszaLiniaZbieznosci =
+    kNajdluzszaLiniaWartosci + 1 + szerokosc::kOgolna;
 
 // What ZsumowanieDlaX writes.
 int sladPojedynczejPrecyzji();
 inline long long linieSladuPojedynczego() { return 14; }
+// "Krok: i, wynik: S, silnia: i!", the factorial a double.
+inline constexpr long long kNajdluzszaLiniaSladuPojedynczego =
+    6 + szerokosc::kCalkowita + 9 + szerokosc::kOgolna + 10 + szerokosc::kOgolna +
+    szerokosc::kKoniecLinii;
 
 // What MaksymalnaIloscKrokow(x) writes.
 int sumaPojedynczejPrecyzji(int x);
 inline long long linieSumyPojedynczej() { return 3; }
+// "Wynik dla: x wynosi: S".
+inline constexpr long long kNajdluzszaLiniaSumyPojedynczej =
+    11 + szerokosc::kCalkowita + 9 + szerokosc::kOgolna + szerokosc::kKoniecLinii;
 
 }  // namespace taylor::explore
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "explore/Analiza.h"
 #include "explore/Budzet.h"
 #include "explore/Program.h"
 #include "explore/Zakresy.h"
@@ -33,13 +34,18 @@ constexpr const char* kLiczby =
     "integer point) are a sign and digits only. A negative number is always a\n"
     "value, never an option.\n";
 
-// The description with its limits written in: "{punkty}", "{linie}".
+// The description with its limits written in: "{punkty}", "{bajty}",
+// "{wiersze}", "{proby}", "{ostatnia}".
 std::string zLimitami(std::string t) {
-    const std::pair<const char*, long long> limity[] = {{"{punkty}", kNajwiecejPunktow},
-                                                        {"{linie}", kNajwiecejLinii}};
+    const std::pair<const char*, std::string> limity[] = {
+        {"{punkty}", slowo(kNajwiecejPunktow)},
+        {"{bajty}", slowoBajtow(kNajwiecejBajtow)},
+        {"{wiersze}", slowo(kNajwiecejWierszyDokladnych)},
+        {"{proby}", slowo(kNajwiecejProb)},
+        {"{ostatnia}", slowo(kOstatniaZmiana)}};
     for (const auto& [znak, wartosc] : limity) {
         for (std::size_t k; (k = t.find(znak)) != std::string::npos;) {
-            t.replace(k, std::string(znak).size(), slowo(wartosc));
+            t.replace(k, std::string(znak).size(), wartosc);
         }
     }
     return t;

@@ -38,10 +38,13 @@ int porownanie(const Punkty& punkty, int n, const Sposob& sposob, const std::vec
             }
         }
         konsola.koniecLinii();
+        // Nothing more can arrive once the table has failed.
+        if (!konsola.blad().empty()) {
+            break;
+        }
         x = x + punkty.co;
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 }  // namespace taylor::explore

@@ -84,6 +84,20 @@ long long pracaDo(Metoda m, int n) {
     return w;
 }
 
+// The sums' steps for each of `metody` with each of `kroki`, at every point;
+// refused past the bound as soon as the count passes it, so that it cannot
+// overflow (each sum's work is below 2^20, the points below 2^24).
+void sprawdzPraceSum(const char* polecenie, long long punkty, const std::vector<Metoda>& metody,
+                     const std::vector<int>& kroki) {
+    long long w = 0;
+    for (const Metoda m : metody) {
+        for (const int k : kroki) {
+            w += praca(m, k) * punkty;
+            sprawdzPrace(polecenie, w);
+        }
+    }
+}
+
 }  // namespace
 
 Zadanie przygotujPrzebieg(const Argumenty& argumenty) {
@@ -93,7 +107,7 @@ Zadanie przygotujPrzebieg(const Argumenty& argumenty) {
     p.iloscKrokow = a[O::kroki];
     p.punkty = punktySweepu(a);
     p.plik = a[O::plik];
-    return {liniePrzebiegu(p), [p] { return przebieg(p); }};
+    return {{liniePrzebiegu(p), kNajdluzszaLiniaPrzebiegu}, [p] { return przebieg(p); }};
 }
 
 Zadanie przygotujWartosc(const Argumenty& argumenty) {
@@ -102,7 +116,7 @@ Zadanie przygotujWartosc(const Argumenty& argumenty) {
     const double x = a[O::x];
     const int n = a[O::kroki];
     const Sposob s = sposob(a);
-    return {linieWartosci(), [x, n, s] { return wartosc(x, n, s); }};
+    return {{linieWartosci(), kNajdluzszaLiniaWartosci}, [x, n, s] { return wartosc(x, n, s); }};
 }
 
 Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
@@ -112,35 +126,20 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Sposob s = sposob(a);
     sprawdzPrace("convergence", static_cast<long long>(punkty.size()) * pracaDo(s.metoda, n));
-    return {linieZbieznosci(punkty.size(), n), [punkty, n, s] { return zbieznosc(punkty, n, s); }};
+    return {{linieZbieznosci(punkty.size(), n), kNajdluzszaLiniaZbieznosci},
+            [punkty, n, s] { return zbieznosc(punkty, n, s); }};
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
-Zadanie przygotujPorownanie(const Argumenty& argumenty) {
-    using O = opcje::Compare;
-    const Dla<O> a(argumenty);
-    const int n = a[O::kroki];
-    const Punkty punkty = punktySweepu(a);
-    const Sposob s = sposob(a);
-    const std::vector<Metoda> metody = a[O::metody];
-    long long w = 0;
-    for (const Metoda m : metody) {
-        // Each sum's work is below 2^20 and the points below 2^24: nothing
-        // here can overflow before the bound is passed.
-        w += praca(m, n) * punkty.ile;
-        sprawdzPrace("compare", w);
-    }
-    return {liniePorownania(punkty),
-            [punkty, n, s, metody] { return porownanie(punkty, n, s, metody); }};
-}
-
 Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     using O = opcje::Anatomy;
     const Dla<O> a(argumenty);
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {linieAnatomii(punkty.size(), n), [punkty, n, f] { return anatomia(punkty, n, f); }};
+    return {{linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
+             wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych, "exact rows"},
+            [punkty, n, f] { return anatomia(punkty, n, f); }};
 }
 
 Zadanie przygotujWyrazy(const Argumenty& argumenty) {
@@ -149,7 +148,7 @@ Zadanie przygotujWyrazy(const Argumenty& argumenty) {
     const double x = a[O::x];
     const int n = a[O::kroki];
     const Forma f = a[O::forma];
-    return {linieWyrazow(n), [x, n, f] { return wyrazy(x, n, f); }};
+    return {{linieWyrazow(n), kNajdluzszaLiniaWyrazow}, [x, n, f] { return wyrazy(x, n, f); }};
 }
 
 Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
@@ -160,22 +159,37 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Sposob s = sposob(a);
     sprawdzPrace("needed", punkty.ile * pracaDo(s.metoda, n));
-    return {liniePotrzebnych(punkty),
+    return {{liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych,
+             probyPotrzebnych(punkty, n, s.metoda), kNajwiecejProb, "step counts tried"},
             [punkty, tolerancja, n, s] { return potrzebne(punkty, tolerancja, n, s); }};
+}
+Zadanie przygotujPorownanie(const Argumenty& argumenty) {
+    using O = opcje::Compare;
+    const Dla<O> a(argumenty);
+    const int n = a[O::kroki];
+    const Punkty punkty = punktySweepu(a);
+    const Sposob s = sposob(a);
+    const std::vector<Metoda> metody = a[O::metody];
+    sprawdzPraceSum("compare", punkty.ile, metody, {n});
+    // The exact e^x once a point, then one exact quotient a method.
+    const long long ilorazy = punkty.ile * static_cast<long long>(metody.size());
+    return {{liniePorownania(punkty), najdluzszaLiniaPorownania(metody.size()), ilorazy,
+             kNajwiecejWierszyDokladnych, "exact relative errors"},
+            [punkty, n, s, metody] { return porownanie(punkty, n, s, metody); }};
 }
 #else
 // Never called: the table marks these commands as not in this build.
 Zadanie przygotujPorownanie(const Argumenty&) {
-    return {0, [] { return 1; }};
+    return {{}, [] { return 1; }};
 }
 Zadanie przygotujAnatomie(const Argumenty&) {
-    return {0, [] { return 1; }};
+    return {{}, [] { return 1; }};
 }
 Zadanie przygotujWyrazy(const Argumenty&) {
-    return {0, [] { return 1; }};
+    return {{}, [] { return 1; }};
 }
 Zadanie przygotujPotrzebne(const Argumenty&) {
-    return {0, [] { return 1; }};
+    return {{}, [] { return 1; }};
 }
 #endif
 
@@ -185,25 +199,22 @@ Zadanie przygotujKrzywe(const Argumenty& argumenty) {
     const std::vector<int> kroki = a[O::kroki];
     const Punkty punkty = punktySweepu(a);
     const Sposob s = sposob(a);
-    long long w = 0;
-    for (const int k : kroki) {
-        // Each sum's work is below 2^20 and the points below 2^24: nothing
-        // here can overflow before the bound is passed.
-        w += praca(s.metoda, k) * punkty.ile;
-        sprawdzPrace("curves", w);
-    }
-    return {linieKrzywych(punkty), [punkty, kroki, s] { return krzywe(punkty, kroki, s); }};
+    sprawdzPraceSum("curves", punkty.ile, {s.metoda}, kroki);
+    return {{linieKrzywych(punkty), najdluzszaLiniaKrzywych(kroki.size())},
+            [punkty, kroki, s] { return krzywe(punkty, kroki, s); }};
 }
 
 Zadanie przygotujSlad(const Argumenty&) {
-    return {linieSladuPojedynczego(), [] { return sladPojedynczejPrecyzji(); }};
+    return {{linieSladuPojedynczego(), kNajdluzszaLiniaSladuPojedynczego},
+            [] { return sladPojedynczejPrecyzji(); }};
 }
 
 Zadanie przygotujSume(const Argumenty& argumenty) {
     using O = opcje::FloatSum;
     const Dla<O> a(argumenty);
     const int x = a[O::x];
-    return {linieSumyPojedynczej(), [x] { return sumaPojedynczejPrecyzji(x); }};
+    return {{linieSumyPojedynczej(), kNajdluzszaLiniaSumyPojedynczej},
+            [x] { return sumaPojedynczejPrecyzji(x); }};
 }
 
 }  // namespace taylor::explore

@@ -6,12 +6,13 @@
 #include <functional>
 
 #include "explore/Argumenty.h"
+#include "explore/Budzet.h"
 
 namespace taylor::explore {
 
 // What a command will do, once its arguments are checked.
 struct Zadanie {
-    long long linie;  // all its files together
+    Koszt koszt;  // all its files together
     std::function<int()> uruchom;
 };
 

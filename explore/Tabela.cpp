@@ -170,8 +170,8 @@ const std::vector<Polecenie>& polecenia() {
          "significant digits. With the defaults the bytes are taylor's, without its\n"
          "pause.\n"
          "\n"
-         "Refused: more than {punkty} points, more than {linie} lines of output in\n"
-         "all, and an H too small to move a point (x + H == x).\n",
+         "Refused: more than {punkty} points, more than {bajty} of output in all,\n"
+         "and an H too small to move a point (x + H == x).\n",
          "  taylor-explore sweep                             exactly what taylor writes\n"
          "  taylor-explore sweep --from -3 --to 3 --by 0.7   9 points, -3 to 2.6\n"
          "  taylor-explore sweep --steps 12 --output twelve.txt\n",
@@ -207,7 +207,7 @@ const std::vector<Polecenie>& polecenia() {
          "from 0 to N: the line of \"value\", then the error in units in the last place\n"
          "of exp(x), with 6 significant digits. A first line \"# x n S exp(x)-S ulp\"\n"
          "names the columns, and two blank lines part the points, so that gnuplot\n"
-         "reaches each with \"index\". Refused: more than {linie} lines.\n",
+         "reaches each with \"index\". Refused: more than {bajty} of output.\n",
          "  taylor-explore convergence                  the four default points\n"
          "  taylor-explore convergence --at 2 --max-steps 30 >table.txt\n"
          "  taylor-explore convergence --at -5 --at 5\n",
@@ -232,7 +232,7 @@ const std::vector<Polecenie>& polecenia() {
          "leaves double's normal range and no such bound holds. largest is the largest\n"
          "exact term. Every number is the double nearest to the exact value, with 17\n"
          "significant digits; the bounds are rounded up. Two blank lines part the\n"
-         "points.\n",
+         "points. Refused: more than {wiersze} rows in all.\n",
          "  taylor-explore anatomy --at -20 --max-steps 100\n"
          "  taylor-explore anatomy --at 1 --max-steps 100 --form textbook\n",
          {"x", "n", "S", "exact", "error", "relative", "truncation", "rounding", "truncation_bound",
@@ -282,7 +282,8 @@ const std::vector<Polecenie>& polecenia() {
          "A first line \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
          "exact relative error |e^x-S|/e^x is at most T (the double T reads as), or\n"
          "\"x none\" where no step count up to N reaches it. The points are those of\n"
-         "sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n",
+         "sweep: A, A + H, ..., floor((B - A) / H) + 1 of them. Refused: more than\n"
+         "{proby} step counts tried in all, the points times min(N, {ostatnia}) + 1.\n",
          "  taylor-explore needed --tolerance 1e-12 --from -30 --to 30 --by 0.05\n"
          "  taylor-explore needed --tolerance 1e-15 --form textbook\n",
          {"x", "n"},
@@ -314,7 +315,8 @@ const std::vector<Polecenie>& polecenia() {
          "A first line \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
          "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"
          "given, with 17 significant digits: a picture of the partial sums. The points\n"
-         "are those of sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n",
+         "are those of sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n"
+         "Refused: more than {bajty} of output.\n",
          "  taylor-explore curves --steps 1,2,4,8 --from -4 --to 4 --by 0.05\n"
          "  taylor-explore curves --steps 2,4 --form textbook\n",
          {"x", "exp", "S_k"},

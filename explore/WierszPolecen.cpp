@@ -38,10 +38,11 @@ Odczyt czytajPolecenie(const Polecenie& p, int argc, const char* const* argv) {
         throw BladArgumentu{std::string(p.nazwa) + " is not in this build: " + p.niedostepne};
     }
     Zadanie z = p.przygotuj(a);
-    sprawdzBudzet(p.nazwa, z.linie);
+    sprawdzBudzet(p.nazwa, z.koszt);
     Odczyt o;
     o.rodzaj = Odczyt::Rodzaj::Uruchom;
-    o.linie = z.linie;
+    o.linie = z.koszt.linie;
+    o.bajty = bajty(z.koszt);
     o.uruchom = std::move(z.uruchom);
     return o;
 }

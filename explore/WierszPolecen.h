@@ -28,6 +28,8 @@ struct Odczyt {
     std::string coTo;
     // Uruchom: the lines the command will write, all its files together.
     long long linie = 0;
+    // Uruchom: the most bytes those lines can take.
+    long long bajty = 0;
     // Uruchom: runs the command and gives its exit status.
     std::function<int()> uruchom;
 };

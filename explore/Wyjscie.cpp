@@ -10,13 +10,6 @@
 
 namespace taylor::explore {
 
-namespace {
-
-// Enough significant digits to tell every double from its neighbours.
-constexpr int kCyfryDokladne = 17;
-
-}  // namespace
-
 Wyjscie::Wyjscie(std::FILE* plikWyjscia, std::string opis)
     : plik(plikWyjscia), opisBledu(std::move(opis)), bufor(new char[kRozmiarBufora]) {}
 
@@ -37,15 +30,13 @@ Wyjscie& Wyjscie::tekstPoKawalku(const char* t, std::size_t dlugosc) {
 }
 
 Wyjscie& Wyjscie::dokladnie(double v) {
+    // One spelling, whatever the sign bit of the NaN.
     if (v != v) {
         return tekst("nan");
     }
-    zapewnijMiejsce(kZapas);
-    // The text of printf's %.17g.
+    zapewnijMiejsce(kMiejsceNaZapisDokladny);
     char* poczatek = bufor.get();
-    const std::to_chars_result r =
-        znaki::doZnakow(poczatek + uzyte, poczatek + kRozmiarBufora, v, kCyfryDokladne);
-    uzyte = static_cast<std::size_t>(r.ptr - poczatek);
+    uzyte = static_cast<std::size_t>(zapiszDokladnie(poczatek + uzyte, v) - poczatek);
     return *this;
 }
 

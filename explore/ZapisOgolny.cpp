@@ -1,6 +1,7 @@
-// The %g text with 6 significant digits: the double scaled by a power of ten
-// in 128-bit fixed point, and an exact comparison with big integers for the
-// few values that lie too close to a tie for the fixed point to decide.
+// The %g text with 6 significant digits and the %.17g text: the double
+// scaled by a power of ten in 128-bit fixed point, and an exact comparison
+// with big integers for the few values that lie too close to a tie for the
+// fixed point to decide.
 #include "explore/ZapisOgolny.h"
 
 #include <array>
@@ -14,11 +15,20 @@ namespace {
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 
-constexpr int kCyfry = 6;
-constexpr u32 kNajmniejszeCyfry = 100000;  // 10^(kCyfry - 1)
-constexpr u32 kPonadCyfry = 1000000;       // 10^kCyfry
-// %g's fixed notation holds decimal exponents from this one to kCyfry - 1.
+// The significant digits of the two texts.
+constexpr int kCyfryOgolne = 6;
+constexpr int kCyfryDokladne = 17;
+// %g's fixed notation holds decimal exponents from this one to the number
+// of digits less one.
 constexpr int kNajmniejszyStalyWykladnik = -4;
+
+constexpr u64 potegaDziesieciu(int k) {
+    u64 p = 1;
+    for (; k > 0; --k) {
+        p *= 10u;
+    }
+    return p;
+}
 
 constexpr int kBityMantysy = 52;
 constexpr int kWykladnikNieskonczony = 0x7ff;
@@ -26,11 +36,12 @@ constexpr int kWykladnikNieskonczony = 0x7ff;
 // the hidden bit; a subnormal is m * 2^(1 - kPrzesuniecie).
 constexpr int kPrzesuniecie = 1075;
 
-// The powers 10^k the scaling needs: |v| * 10^(5 - E) for decimal exponents
-// E from that of the least subnormal, 4.9e-324, to that of the largest
-// double, 1.8e308 (with one step down from the first guess).
-constexpr int kNajmniejszaPotega = -303;
-constexpr int kNajwiekszaPotega = 329;
+// The powers 10^k the scaling needs: |v| * 10^(D - 1 - E) for D digits, 6
+// or 17, and decimal exponents E from that of the least subnormal,
+// 4.9e-324, to that of the largest double, 1.8e308 (with one step down from
+// the first guess).
+constexpr int kNajmniejszaPotega = kCyfryOgolne - 1 - 308;
+constexpr int kNajwiekszaPotega = kCyfryDokladne - 1 + 324;
 
 // 10^k = (gora * 2^64 + dol) * 2^wykladnik, the 128-bit mantissa in
 // [2^127, 2^128) and below the exact value by less than 2^-126 of it
@@ -85,8 +96,8 @@ constexpr Szeroka przezDziesiec(Szeroka a) {
 }
 
 // The top 128 bits of a, rounded down. With the 256-bit steps, each below by
-// less than 2^-255, all of 330 of them leave the result below by less than
-// 2^-127 + 330 * 2^-255 < 2^-126.
+// less than 2^-255, all of 341 of them leave the result below by less than
+// 2^-127 + 341 * 2^-255 < 2^-126.
 constexpr Potega obetnij(const Szeroka& a) {
     return {(u64{a.w[7]} << 32) | a.w[6], (u64{a.w[5]} << 32) | a.w[4], a.wykladnik + 128};
 }
@@ -166,10 +177,10 @@ int podlogaLog10Potegi2(int p) {
            static_cast<int>(kOdsuniecie >> kBity);
 }
 
-// M * 2^e * 10^k, for M in [2^63, 2^64) and a product below 2^21: its
+// M * 2^e * 10^k, for M in [2^63, 2^64) and a product in [2^16, 2^58): its
 // integer part and the first 64 bits of its fraction. Together they lie
 // below the exact value, by less than 2^-64 (the bits after the fraction's
-// first 64) plus 2^-105 (the power's error, 2^-126 of a value below 2^21).
+// first 64) plus 2^-68 (the power's error, 2^-126 of a value below 2^58).
 struct Skalowana {
     u64 calosc;
     u64 ulamek;
@@ -182,14 +193,15 @@ Skalowana skaluj(u64 M, int e, int k) {
     const u64 srodek = wyzej.dol + nizej.gora;
     const u64 gora = wyzej.gora + (srodek < nizej.gora ? 1u : 0u);
     // The 192-bit product gora:srodek:nizej.dol, of 2^190 and more, times
-    // 2^(e + P.wykladnik), a value in [2^16, 2^21): the binary point falls
-    // inside gora, t bits from its bottom, 41 < t < 48.
+    // 2^(e + P.wykladnik), a value in [2^16, 2^58): the binary point falls
+    // inside gora, t bits from its bottom, 4 < t < 48.
     const int t = -(e + P.wykladnik) - 128;
     return {gora >> t, (gora << (64 - t)) | (srodek >> t)};
 }
 
 // A non-negative integer of up to 40 * 32 bits, the lowest word first:
-// room for m * 10^329 (1146 bits) and (2N + 1) * 2^1073 and 10^303.
+// room for m * 10^340 (1183 bits), (2N + 1) * 2^1073 (1131 bits) and
+// (2N + 1) * 10^-k (under 1030 bits for either number of digits).
 class Wielka {
 public:
     explicit Wielka(u64 x) {
@@ -259,7 +271,7 @@ private:
 
 // -1, 0 or 1 as m * 2^e * 10^k is below, equal to or above N + 1/2:
 // 2 * m * 2^e * 10^k against 2N + 1, both sides made integers.
-int porownajZPolowa(u64 m, int e, int k, u32 N) {
+int porownajZPolowa(u64 m, int e, int k, u64 N) {
     Wielka lewa(m);
     Wielka prawa(2 * u64{N} + 1);
     if (k >= 0) {
@@ -275,36 +287,40 @@ int porownajZPolowa(u64 m, int e, int k, u32 N) {
     return porownaj(lewa, prawa);
 }
 
-// The 6 significant digits of a positive value rounded to nearest, ties to
-// even, as cyfry in [10^5, 10^6), and its decimal exponent.
+// The D significant digits of a positive value rounded to nearest, ties to
+// even, as cyfry in [10^(D - 1), 10^D), and its decimal exponent.
 struct Cyfry {
-    u32 cyfry;
+    u64 cyfry;
     int wykladnik;
 };
 
-// m * 2^e for m in [1, 2^53).
-Cyfry szescCyfr(u64 m, int e) {
+// m * 2^e for m in [1, 2^53), to D digits, 6 or 17: the value scaled to
+// below 2 * 10^D < 2^58, as skaluj takes it.
+template <int D>
+Cyfry zaokraglone(u64 m, int e) {
+    constexpr u64 kNajmniejszeCyfry = potegaDziesieciu(D - 1);
+    constexpr u64 kPonadCyfry = potegaDziesieciu(D);
     const int z = zeraWiodace(m);
     const u64 M = m << z;
     const int e2 = e - z;
     // |v| lies in [2^(e2 + 63), 2^(e2 + 64)), so its decimal exponent is
     // this one or the next.
     int wykladnik = podlogaLog10Potegi2(e2 + 63);
-    Skalowana s = skaluj(M, e2, kCyfry - 1 - wykladnik);
+    Skalowana s = skaluj(M, e2, D - 1 - wykladnik);
     if (s.calosc >= kPonadCyfry) {
         ++wykladnik;
-        s = skaluj(M, e2, kCyfry - 1 - wykladnik);
+        s = skaluj(M, e2, D - 1 - wykladnik);
     }
-    // s.calosc is below 10^5 only where the exact value is 10^5 plus less
-    // than the error, and then the fraction rounds it up to 10^5.
-    u32 cyfry = static_cast<u32>(s.calosc);
+    // s.calosc is below 10^(D - 1) only where the exact value is 10^(D - 1)
+    // plus less than the error, and then the fraction rounds it up to it.
+    u64 cyfry = s.calosc;
     constexpr u64 kPolowa = u64{1} << 63;
-    // The exact fraction lies in [ulamek, ulamek + 1 + 2^-41) units of 2^-64:
+    // The exact fraction lies in [ulamek, ulamek + 1 + 2^-4) units of 2^-64:
     // above a half from kPolowa + 1 on, below it up to kPolowa - 2. The
     // comparison is a value, not a branch: it goes either way at random.
     bool wGore = s.ulamek > kPolowa;
     if (s.ulamek - (kPolowa - 1) <= 1) {
-        const int c = porownajZPolowa(m, e, kCyfry - 1 - wykladnik, cyfry);
+        const int c = porownajZPolowa(m, e, D - 1 - wykladnik, cyfry);
         wGore = c > 0 || (c == 0 && (cyfry & 1u) != 0);
     }
     cyfry += wGore ? 1u : 0u;
@@ -357,16 +373,39 @@ void zapiszSlowo(char* p, u64 w) {
     }
 }
 
-// The digits and the exponent in %g's notation, trailing zeros dropped.
-char* zapiszCyfry(char* p, Cyfry c) {
-    const u64 cyfry = dwieCyfry(c.cyfry / 10000u) | dwieCyfry(c.cyfry / 100u % 100u) << 16 |
-                      dwieCyfry(c.cyfry % 100u) << 32;
-    std::size_t znaczace = kCyfry;  // the first digit is never 0
-    for (u32 n = c.cyfry; n % 10u == 0; n /= 10u) {
+// "e", the sign and at least two digits of the exponent w.
+char* zapiszWykladnik(char* p, int w) {
+    p[0] = 'e';
+    p[1] = w < 0 ? '-' : '+';
+    const u32 bezwzgledny = static_cast<u32>(w < 0 ? -w : w);
+    if (bezwzgledny >= 100u) {
+        p[2] = static_cast<char>('0' + bezwzgledny / 100u);
+        std::memcpy(p + 3, paraCyfr(bezwzgledny % 100u), 2);
+        return p + 5;
+    }
+    std::memcpy(p + 2, paraCyfr(bezwzgledny), 2);
+    return p + 4;
+}
+
+// The number of digits of c left when its trailing zeros are dropped, D at
+// most; the first digit is never 0.
+template <int D>
+std::size_t znaczaceCyfry(u64 c) {
+    std::size_t znaczace = D;
+    for (; c % 10u == 0; c /= 10u) {
         --znaczace;
     }
+    return znaczace;
+}
+
+// The 6 digits and the exponent in %g's notation, trailing zeros dropped.
+char* zapiszOgolneCyfry(char* p, Cyfry c) {
+    const auto n = static_cast<u32>(c.cyfry);
+    const u64 cyfry =
+        dwieCyfry(n / 10000u) | dwieCyfry(n / 100u % 100u) << 16 | dwieCyfry(n % 100u) << 32;
+    const std::size_t znaczace = znaczaceCyfry<kCyfryOgolne>(n);
     const int w = c.wykladnik;
-    if (w >= kNajmniejszyStalyWykladnik && w < kCyfry) {
+    if (w >= kNajmniejszyStalyWykladnik && w < kCyfryOgolne) {
         if (w >= 0) {
             // The integer digits, then the point and the rest over the
             // digits that follow them.
@@ -389,21 +428,97 @@ char* zapiszCyfry(char* p, Cyfry c) {
     p[1] = '.';
     zapiszSlowo(p + 2, odZnaku(cyfry, 1));
     p += znaczace > 1 ? znaczace + 1 : 1;
-    p[0] = 'e';
-    p[1] = w < 0 ? '-' : '+';
-    const u32 bezwzgledny = static_cast<u32>(w < 0 ? -w : w);
-    if (bezwzgledny >= 100u) {
-        p[2] = static_cast<char>('0' + bezwzgledny / 100u);
-        std::memcpy(p + 3, paraCyfr(bezwzgledny % 100u), 2);
-        return p + 5;
-    }
-    std::memcpy(p + 2, paraCyfr(bezwzgledny), 2);
-    return p + 4;
+    return zapiszWykladnik(p, w);
 }
 
-}  // namespace
+// The eight digits of n < 10^8, in the order of memory, worked out in the
+// lanes of one word: n = a 10^4 + b as a and b in its 32-bit halves, each
+// split into two 16-bit lanes by its quotient and remainder by 100, each of
+// those into two bytes by 10. The quotients are products shifted: v / 100
+// is (v * 5243) >> 19 for v < 10^4, w / 10 is (w * 103) >> 10 for w < 100,
+// and the masks keep each lane from its neighbour's bits.
+u64 osiemCyfr(u32 n) {
+    const u64 x = (n / 10000u) | u64{n % 10000u} << 32;
+    const u64 setki = (x * 5243u) >> 19 & 0x0000007f0000007fu;
+    const u64 pary = setki | (x - setki * 100u) << 16;
+    const u64 dziesiatki = (pary * 103u) >> 10 & 0x000f000f000f000fu;
+    const u64 cyfry = dziesiatki | (pary - dziesiatki * 10u) << 8;
+    return cyfry + 0x3030303030303030u;
+}
 
-char* zapiszOgolnie(char* cel, double v) {
+// The 17 digits in three words, the characters in the order of memory: the
+// first 8, the next 8, and the last.
+struct SiedemnascieCyfr {
+    u64 w[3];
+};
+
+// The characters of t from the n-th on, 0 < n < 17, and zeros after them.
+SiedemnascieCyfr odZnaku(const SiedemnascieCyfr& t, std::size_t n) {
+    SiedemnascieCyfr r = t;
+    if (n >= 2 * kSlowo) {
+        r = {{t.w[2], 0, 0}};
+    } else if (n >= kSlowo) {
+        r = {{t.w[1], t.w[2], 0}};
+    }
+    const std::size_t bity = 8 * (n % kSlowo);
+    if (bity != 0) {
+        r.w[0] = (r.w[0] >> bity) | (r.w[1] << (64 - bity));
+        r.w[1] = (r.w[1] >> bity) | (r.w[2] << (64 - bity));
+        r.w[2] >>= bity;
+    }
+    return r;
+}
+
+void zapiszSlowa(char* p, const SiedemnascieCyfr& t, std::size_t ile) {
+    for (std::size_t i = 0; i < ile; ++i) {
+        zapiszSlowo(p + kSlowo * i, t.w[i]);
+    }
+}
+
+// The 17 digits and the exponent in %.17g's notation, trailing zeros
+// dropped. The digits stay in registers, as in zapiszOgolneCyfry, shifted
+// there to where each piece of the text wants them.
+char* zapiszDokladneCyfry(char* p, Cyfry c) {
+    constexpr u32 kStoMilionow = 100000000;
+    const u64 gora = c.cyfry / kStoMilionow;  // in [10^8, 10^9)
+    const u64 pierwsza = '0' + gora / kStoMilionow;
+    const u64 srodek = osiemCyfr(static_cast<u32>(gora % kStoMilionow));
+    const u64 koniec = osiemCyfr(static_cast<u32>(c.cyfry % kStoMilionow));
+    const SiedemnascieCyfr cyfry{
+        {pierwsza | srodek << 8, srodek >> 56 | koniec << 8, koniec >> 56}};
+    const std::size_t znaczace = znaczaceCyfry<kCyfryDokladne>(c.cyfry);
+    const int w = c.wykladnik;
+    if (w >= kNajmniejszyStalyWykladnik && w < kCyfryDokladne) {
+        if (w >= 0) {
+            // The integer digits, then the point and the rest over the
+            // digits that follow them.
+            const std::size_t calosc = static_cast<std::size_t>(w) + 1;
+            zapiszSlowa(p, cyfry, 3);
+            if (znaczace <= calosc) {
+                return p + calosc;
+            }
+            p[calosc] = '.';
+            zapiszSlowa(p + calosc + 1, odZnaku(cyfry, calosc), 2);  // 0 < calosc < 17
+            return p + znaczace + 1;
+        }
+        // "0." and the zeros after it, then the digits.
+        const std::size_t zera = static_cast<std::size_t>(1 - w);
+        std::memcpy(p, "0.000000", kSlowo);
+        zapiszSlowa(p + zera, cyfry, 3);
+        return p + zera + znaczace;
+    }
+    p[0] = static_cast<char>(pierwsza);
+    p[1] = '.';
+    zapiszSlowo(p + 2, srodek);
+    zapiszSlowo(p + 2 + kSlowo, koniec);
+    p += znaczace > 1 ? znaczace + 1 : 1;
+    return zapiszWykladnik(p, w);
+}
+
+// The text of v: its sign, then inf, nan, 0 or the digits of its rounded
+// magnitude, which zapiszCyfry writes.
+template <int D, char* (*zapiszCyfry)(char*, Cyfry)>
+char* zapisz(char* cel, double v) {
     u64 bity = 0;
     std::memcpy(&bity, &v, sizeof bity);
     char* p = cel;
@@ -422,10 +537,18 @@ char* zapiszOgolnie(char* cel, double v) {
             *p++ = '0';
             return p;
         }
-        return zapiszCyfry(p, szescCyfr(m, 1 - kPrzesuniecie));
+        return zapiszCyfry(p, zaokraglone<D>(m, 1 - kPrzesuniecie));
     }
     m |= u64{1} << kBityMantysy;
-    return zapiszCyfry(p, szescCyfr(m, wykladnik - kPrzesuniecie));
+    return zapiszCyfry(p, zaokraglone<D>(m, wykladnik - kPrzesuniecie));
+}
+
+}  // namespace
+
+char* zapiszOgolnie(char* cel, double v) { return zapisz<kCyfryOgolne, zapiszOgolneCyfry>(cel, v); }
+
+char* zapiszDokladnie(char* cel, double v) {
+    return zapisz<kCyfryDokladne, zapiszDokladneCyfry>(cel, v);
 }
 
 }  // namespace taylor::explore

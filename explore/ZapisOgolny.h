@@ -1,5 +1,5 @@
-// The text printf's "%g" gives a double, 6 significant digits, worked out
-// exactly and quickly for the explorer's writer.
+// The texts printf's "%g" and "%.17g" give a double, 6 and 17 significant
+// digits, worked out exactly and quickly for the explorer's writer.
 #ifndef TAYLOR_EXPLORE_ZAPISOGOLNY_H
 #define TAYLOR_EXPLORE_ZAPISOGOLNY_H
 
@@ -23,6 +23,19 @@ constexpr std::size_t kMiejsceNaZapisOgolny = 16;
 // kMiejsceNaZapisOgolny characters, and those after the text's end may be
 // overwritten.
 char* zapiszOgolnie(char* cel, double v);
+
+// The room zapiszDokladnie needs at its target: the longest text it writes,
+// "-1.2345678901234567e-308", has 24 characters, and it copies digits in
+// pieces of up to 17 bytes.
+constexpr std::size_t kMiejsceNaZapisDokladny = 40;
+
+// Writes at `cel` what printf's "%.17g" writes for v in the default
+// rounding mode, by the rules of zapiszOgolnie with 17 significant digits in
+// place of 6: fixed notation for decimal exponents from -4 to 16
+// ("0.10000000000000001", "12345678901234568"), exponent notation outside
+// them ("1.0000000000000001e-05", "1e+17"). Every double reads back from its
+// text as itself. The same room, end and overwriting as zapiszOgolnie.
+char* zapiszDokladnie(char* cel, double v);
 
 }  // namespace taylor::explore
 

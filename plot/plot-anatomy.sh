@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # The anatomy picture: an anatomy table of taylor-explore drawn as the
 # error, its truncation and rounding parts and their bounds over the step
-# count, a panel a point (the drawing is anatomy.gp; --help says how to
+# count, one panel for each point (the drawing is anatomy.gp; --help says how to
 # call it).
 # The helpers: beside the command in the source tree, in share/taylor
 # beside bin/ once installed.
-lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+for lib in "$here" "${here%/*}/share/taylor" ''; do [ -f "$lib/plot-common.sh" ] && break; done
+[ -n "$lib" ] || { LC_ALL=C printf '%q: cannot find its helpers (plot-common.sh and the rest) in %q or %q\n' \
+    "${0##*/}" "$here" "${here%/*}/share/taylor" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
 # More panels than this would be too small to read.
 readonly most_panels=16
 usage="[--title TEXT] [TABLE] [PICTURE]"
-help_text="Draws a table of taylor-explore anatomy (a block of rows a point, two blank
-lines apart; each row: x n S exact error relative truncation rounding
+help_text="Draws a table of taylor-explore anatomy (one block of rows for each point,
+two blank lines apart; each row: x n S exact error relative truncation rounding
 truncation_bound rounding_bound largest) as a picture: for each point a panel
 (up to $most_panels) of |error|, |truncation|, |rounding| and the two bounds over
 the step count n on a logarithmic axis. Exact zeros are marked at the
@@ -24,7 +26,7 @@ holds inf or nan are left out and counted. TABLE defaults to anatomy.txt,
 PICTURE to anatomy.png beside TABLE; the picture's extension chooses its
 format: $picture_formats. Status 0 when the picture is drawn, 1 on a bad
 file or a failure, 2 on a wrong call or without gnuplot."
-options_help="  --title TEXT  the picture's title instead of the one that names what it shows"
+options_help=$'--title TEXT\tthe picture\'s title instead of the one the command makes'
 table_default=anatomy.txt
 picture_default=anatomy.png
 

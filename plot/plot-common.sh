@@ -31,38 +31,129 @@ program=${program%.sh}
 installed=0
 case $program in taylor-*) installed=1 ;; esac
 
-# shown TEXT: TEXT as a message may show it, on one line of plain text.
-shown() {
-    case $1 in
-        *[[:cntrl:]]*) printf '%q' "$1" ;;
-        *) printf '%s' "$1" ;;
-    esac
+# escape TEXT [quoted]: sets `escaped` to TEXT with every character that a
+# terminal would act on, or that would reorder or break the line, written as
+# an escape: the C0 and C1 controls and DEL, the bidirectional controls and
+# the line and paragraph separators (\n, \t, \r, \x1b, \u202e), and every
+# byte that is not part of well-formed UTF-8 (\xff). With "quoted", the
+# backslash and the single quote are escaped too, for the inside of $'...'.
+escape() {
+    local LC_ALL=C
+    escaped=$1
+    case $1 in *[!\ -~]*) ;; *) [ "${2:-}" = quoted ] || return 0 ;; esac
+    local text=$1 out='' i=0 byte next more code k
+    while ((i < ${#text})); do
+        printf -v byte '%d' "'${text:i:1}"
+        more=0 code=0
+        if ((byte >= 0xc2 && byte <= 0xdf)); then
+            more=1 code=$((byte & 0x1f))
+        elif ((byte >= 0xe0 && byte <= 0xef)); then
+            more=2 code=$((byte & 0x0f))
+        elif ((byte >= 0xf0 && byte <= 0xf4)); then
+            more=3 code=$((byte & 0x07))
+        fi
+        for ((k = 1; k <= more; k++)); do
+            printf -v next '%d' "'${text:i+k:1}"
+            ((next >= 0x80 && next <= 0xbf)) || { more=0; break; }
+            code=$((code << 6 | (next & 0x3f)))
+        done
+        # Overlong forms, surrogates and code points past U+10FFFF are not
+        # well-formed.
+        if ((more == 2 && (code < 0x800 || (code >= 0xd800 && code <= 0xdfff)))) ||
+            ((more == 3 && (code < 0x10000 || code > 0x10ffff))); then
+            more=0
+        fi
+        if ((more > 0)); then
+            if ((code <= 0x9f || code == 0x61c || code == 0x200e || code == 0x200f ||
+                (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069))); then
+                printf -v next '\\u%04x' "$code"
+                out+=$next
+            else
+                out+=${text:i:more + 1}
+            fi
+            i=$((i + more + 1))
+            continue
+        fi
+        case $byte in
+            10) out+='\n' ;;
+            9) out+='\t' ;;
+            13) out+='\r' ;;
+            39 | 92) [ "${2:-}" = quoted ] && out+=\\; out+=${text:i:1} ;;
+            *)
+                if ((byte < 0x20 || byte >= 0x7f)); then
+                    printf -v next '\\x%02x' "$byte"
+                    out+=$next
+                else
+                    out+=${text:i:1}
+                fi
+                ;;
+        esac
+        i=$((i + 1))
+    done
+    escaped=$out
 }
 
-fail() {
-    echo "$program: $1" >&2
-    exit "${2:-1}"
+# shown TEXT: TEXT as a message may show it, on one line of plain text: as
+# it is, or, where it holds anything that escape would change, as bash's
+# $'...' with the escapes inside.
+shown() {
+    escape "$1"
+    if [ "$escaped" = "$1" ]; then
+        printf '%s' "$1"
+    else
+        escape "$1" quoted
+        printf "\$'%s'" "$escaped"
+    fi
+}
+
+# say TEXT: a line on standard output, nothing in it that a terminal would
+# act on.
+say() {
+    escape "$program: $1"
+    printf '%s\n' "$escaped"
 }
 
 # note TEXT: a fact the user should know of a picture that was drawn.
 note() {
-    echo "$program: $1" >&2
+    escape "$program: $1"
+    printf '%s\n' "$escaped" >&2
+}
+
+fail() {
+    note "$1"
+    exit "${2:-1}"
 }
 
 usage_error() {
     fail "$1; usage: $command_name $usage (--help says more)" 2
 }
 
+# print_help: the usage, the help text, and the options of `options_help`
+# in two columns. Each line of `options_help` holds an option and its text,
+# a tab apart; a line that begins with a tab goes on with the text above.
 print_help() {
-    printf 'usage: %s %s\n\n%s\n\nOptions:\n%s\n  --help        this text\n' \
-        "$command_name" "$usage" "$help_text" "$options_help" 2>/dev/null ||
-        fail "cannot write the help"
+    local entries=$options_help$'\n--help\tthis text\n' rest line width=0
+    rest=$entries
+    while [ -n "$rest" ]; do
+        line=${rest%%$'\n'*} rest=${rest#*$'\n'}
+        line=${line%%$'\t'*}
+        ((${#line} <= width)) || width=${#line}
+    done
+    escape "$command_name"
+    {
+        printf 'usage: %s %s\n\n%s\n\nOptions:\n' "$escaped" "$usage" "$help_text"
+        rest=$entries
+        while [ -n "$rest" ]; do
+            line=${rest%%$'\n'*} rest=${rest#*$'\n'}
+            printf '  %-*s  %s\n' "$width" "${line%%$'\t'*}" "${line#*$'\t'}"
+        done
+    } 2>/dev/null || fail "cannot write the help"
     exit 0
 }
 
 # option_value NAME "$@": the value of an option given as NAME=VALUE or as
-# NAME VALUE; sets `value` and `shift_by`. A value that is missing, or that
-# is another option, is refused.
+# NAME VALUE; sets `value` and `shift_by`. A value that is missing or empty,
+# or that is another option, is refused.
 option_value() {
     local name=$1
     shift
@@ -74,34 +165,45 @@ option_value() {
             value=$2 shift_by=2
             ;;
     esac
+    [ -n "$value" ] || usage_error "$name needs a value"
 }
 
 # The title the user gave, or '' for the command's own.
 title=''
-# title_option TEXT: a title is one line of printable text.
+# title_option TEXT: a title is one line of printable text, nothing in it
+# that escape would change.
 title_option() {
-    case $1 in
-        *[[:cntrl:]]*) usage_error "--title must be one line of printable text" ;;
-    esac
+    escape "$1"
+    [ "$escaped" = "$1" ] || usage_error "--title must be one line of printable text"
     title=$1
 }
 
-# whole_number NAME VALUE LARGEST: VALUE is 0 to LARGEST, digits only.
+# whole_number NAME VALUE LARGEST: VALUE is 0 to LARGEST (at most 7 digits),
+# digits only; leading zeros count for nothing.
 whole_number() {
     case $2 in
         '' | *[!0-9]*) usage_error "$1: \"$(shown "$2")\" is not a whole number" ;;
     esac
-    if [ "${#2}" -gt 7 ] || [ "$((10#$2))" -gt "$3" ]; then
+    # Compared as text first: the shell's arithmetic wraps past 2^63.
+    local digits=${2#"${2%%[!0]*}"}
+    if [ "${#digits}" -gt 7 ] || [ "$((10#${digits:-0}))" -gt "$3" ]; then
         usage_error "$1: \"$2\" is above $3"
     fi
 }
 
+# check_table TABLE: a regular file that can be read and is not empty; where
+# it cannot be opened, the system says why.
 check_table() {
-    [ -e "$1" ] || fail "$(shown "$1"): no such file"
-    if [ ! -f "$1" ] || [ ! -r "$1" ]; then
-        fail "$(shown "$1"): not a readable file"
+    local name said LC_ALL=C
+    name=$(shown "$1")
+    if [ ! -e "$1" ] || { [ -f "$1" ] && [ ! -r "$1" ]; }; then
+        said=$({ : <"$1"; } 2>&1) && said="Permission denied"
+        said=$(last_words "$said")
+        [ "$said" != "No such file or directory" ] || fail "$name: no such file"
+        fail "$name: cannot be read: $said"
     fi
-    [ -s "$1" ] || fail "$(shown "$1"): the file is empty; there is nothing to draw"
+    [ -f "$1" ] || fail "$name: not a readable file"
+    [ -s "$1" ] || fail "$name: the file is empty; there is nothing to draw"
 }
 
 # The folder a path names a file in: "." for a bare name, "/" for a file at
@@ -174,44 +276,110 @@ make_scratch() {
     trap 'on_signal 2' INT
     trap 'on_signal 15' TERM
     trap 'on_signal 1' HUP
-    scratch=$(mktemp -d -- "$(folder_of "$1")/.$program.XXXXXXXX") ||
-        fail "$(shown "$1"): cannot write into $(shown "$(folder_of "$1")")"
+    local made
+    if ! made=$(LC_ALL=C mktemp -d -- "$(folder_of "$1")/.$program.XXXXXXXX" 2>&1); then
+        cannot_write "$(last_words "$made")"
+    fi
+    scratch=$made
 }
+
+# last_words MESSAGE: the system's own words at the end of a tool's message
+# ("mv: cannot move 'a' to 'b': No space left on device"), from its first
+# line. The tools run in the C locale, so that the words are English as the
+# rest of the message is.
+last_words() {
+    local line=${1%%$'\n'*}
+    printf '%s' "${line##*: }"
+}
+
+# one_line TEXT MOST: TEXT on one line, its line ends as spaces, cut to MOST
+# characters.
+one_line() {
+    local text=${1%$'\n'}
+    text=${text//$'\n'/ }
+    printf '%s' "${text:0:$2}"
+}
+
+# cannot_write WORDS: the picture cannot be written, for the reason WORDS
+# (the system's); the old picture, if any, stays.
+cannot_write() {
+    local kept=''
+    [ ! -e "$picture" ] || kept="; the old picture is left as it was"
+    fail "$(shown "$picture"): cannot be written: ${1:-a write failed}$kept"
+}
+
+# no_room: where the scratch folder takes no more (a full disk, a quota),
+# the system's words for it, and status 0; status 1 where a block still fits.
+no_room() {
+    local said LC_ALL=C
+    if said=$({ printf '%65536s' '' >"$scratch/room"; } 2>&1); then
+        rm -f -- "$scratch/room"
+        return 1
+    fi
+    rm -f -- "$scratch/room"
+    last_words "$said"
+}
+
+# collect PID: after `exec 4< <(...)` has started the child PID with its
+# standard output or error on that pipe, what it says is read into `said` as
+# it runs (no file holds it, on a disk that may be full), and its exit
+# status is `status`; a signal meanwhile ends it with the command.
+collect() {
+    children=("$1")
+    said=''
+    local part
+    # To the end, past any NUL byte.
+    while IFS= read -r -d '' -u 4 part; do said+=$part; done
+    said+=$part
+    exec 4<&-
+    status=0
+    wait "$1" || status=$?
+    children=()
+}
+
+# The status of awk on a refusal of the table, told apart from its own
+# failures (2 for mawk and gawk) and the shell's (1).
+readonly refused=3
 
 # check_rows TABLE AWK_PROGRAM [VAR=VALUE...]: the rows of TABLE, checked by
 # the shared rules in tables.awk and the command's AWK_PROGRAM (given the
 # variables), printed again into the scratch folder as `data`; whatever else
-# the program prints goes to `facts`, one NAME VALUE a line. A line longer
-# than any table holds is cut, so that awk refuses it at once.
+# the program prints goes to `facts`, one NAME VALUE on each line. A line
+# longer than any table holds is cut, so that awk refuses it at once.
 check_rows() {
     local table=$1 program_file=$2
     shift 2
     local assignments=() assignment
     for assignment in "$@"; do assignments+=(-v "$assignment"); done
-    exec 3< <(exec fold -b -w $((longest_line + 1)) -- "$table" 2>"$scratch/read" </dev/null)
-    local reader=$!
-    LC_ALL=C awk -v longest="$longest_line" -v installed="$installed" -v facts="$scratch/facts" \
-        -v floor_file="$scratch/floor" "${assignments[@]}" \
-        -f "$lib/tables.awk" -f "$lib/$program_file" <&3 >"$scratch/data" 2>"$scratch/problem" &
-    local checker=$!
-    exec 3<&-
-    children=("$reader" "$checker")
-    local status=0
-    wait "$checker" || status=$?
-    wait "$reader" 2>/dev/null
-    children=()
+    # The reader, fold, says what it says on the same pipe as awk, and ends
+    # when awk stops reading.
+    exec 4< <(
+        exec 2>&1
+        exec 3< <(LC_ALL=C exec fold -b -w $((longest_line + 1)) -- "$table" </dev/null)
+        cd -- "$scratch" && LC_ALL=C exec awk -v longest="$longest_line" -v installed="$installed" \
+            -v facts=facts -v floor_file=floor -v refused="$refused" "${assignments[@]}" \
+            -f "$lib/tables.awk" -f "$lib/$program_file" <&3 3<&- >data
+    )
+    collect "$!"
     local name
     name=$(shown "$table")
-    # A refusal comes first: the reader may have failed only because awk
-    # stopped reading.
-    if [ "$status" -ne 0 ] || [ -s "$scratch/problem" ]; then
-        local problem
-        problem=$(tr '\n' ' ' <"$scratch/problem" | head -c 500)
-        fail "$name: ${problem:-cannot be checked (awk ended with status $status)}"
-    fi
-    if [ -s "$scratch/read" ]; then
-        fail "$name: cannot be read: $(tr '\n' ' ' <"$scratch/read" | head -c 500)"
-    fi
+    case $status in
+        0 | "$refused")
+            # A refusal is one line without its line end, and awk says
+            # nothing else; any other words are the reader's, which may
+            # have stopped short and so caused the refusal.
+            local others=$said
+            [ "$status" -eq 0 ] || others=${said%"${said##*$'\n'}"}
+            [ -z "$others" ] || fail "$name: cannot be read: $(last_words "$others")"
+            [ "$status" -eq 0 ] || fail "$name: $said"
+            ;;
+        *)
+            local words
+            words=$(no_room) && cannot_write "$words"
+            said=$(one_line "$said" 500)
+            fail "$name: cannot be checked (awk ended with status $status)${said:+: $said}"
+            ;;
+    esac
 }
 
 # fact NAME: the value that the checks gave NAME in `facts`.
@@ -291,6 +459,20 @@ whole_picture() {
     esac
 }
 
+# write_settings WIDTH HEIGHT [NAME=VALUE...]: the settings of the picture at
+# WIDTH x HEIGHT, then each NAME set to VALUE, as draw says.
+write_settings() {
+    local LC_ALL=C setting
+    settings "$1" "$2"
+    shift 2
+    for setting in "$@"; do
+        case ${setting%%=*} in
+            *_text) printf '%s = %s\n' "${setting%%=*}" "$(gnuplot_text "${setting#*=}")" ;;
+            *) printf '%s = %d\n' "${setting%%=*}" "${setting#*=}" ;;
+        esac
+    done
+}
+
 # draw KIND WIDTH HEIGHT [NAME=VALUE...]: gnuplot runs the settings (those
 # of the picture at WIDTH x HEIGHT, then each NAME set to VALUE: a string of
 # exactly VALUE for a NAME ending in _text, else a whole number), then
@@ -298,31 +480,28 @@ whole_picture() {
 # not at all.
 draw() {
     need_gnuplot
-    local kind=$1 width=$2 height=$3 setting
+    local kind=$1 width=$2 height=$3 said
     shift 3
-    {
-        settings "$width" "$height"
-        for setting in "$@"; do
-            case ${setting%%=*} in
-                *_text) printf '%s = %s\n' "${setting%%=*}" "$(gnuplot_text "${setting#*=}")" ;;
-                *) printf '%s = %d\n' "${setting%%=*}" "${setting#*=}" ;;
-            esac
-        done
-    } >"$scratch/settings.gp" || fail "cannot write into the scratch folder"
+    # The shell's own message, where a write fails, names the reason.
+    if ! said=$(write_settings "$width" "$height" "$@" 2>&1 >"$scratch/settings.gp") || [ -n "$said" ]; then
+        cannot_write "$(last_words "$said")"
+    fi
     # -d: no init file of the user's (it could set anything, or run code).
-    (cd -- "$scratch" && exec gnuplot -d settings.gp "$lib/$kind.gp") </dev/null >"$scratch/log" 2>&1 &
-    children=("$!")
-    local status=0
-    wait "${children[0]}" || status=$?
-    children=()
-    local log
-    log=$(tr '\n' ' ' <"$scratch/log" | head -c 2000)
-    [ "$status" -eq 0 ] || fail "gnuplot failed (status $status): $log"
-    whole_picture "$scratch/picture.$format" ||
-        fail "gnuplot wrote no whole picture (a full disk?); $(shown "$picture") is left as it was${log:+: $log}"
+    exec 4< <(
+        exec 2>&1 </dev/null
+        cd -- "$scratch" && exec gnuplot -d settings.gp "$lib/$kind.gp"
+    )
+    collect "$!"
+    local log words
+    log=$(one_line "$said" 2000)
+    if [ "$status" -ne 0 ] || ! whole_picture "$scratch/picture.$format"; then
+        words=$(no_room) && cannot_write "$words"
+        [ "$status" -eq 0 ] || fail "gnuplot failed (status $status): $log"
+        fail "gnuplot wrote no whole picture; $(shown "$picture") is left as it was${log:+: $log}"
+    fi
     # The picture has the mode gnuplot gave it, from the umask.
-    mv -f -T -- "$scratch/picture.$format" "$picture" || fail "cannot write $(shown "$picture")"
-    echo "$program: wrote $(shown "$picture")"
+    said=$(LC_ALL=C mv -f -T -- "$scratch/picture.$format" "$picture" 2>&1) || cannot_write "$(last_words "$said")"
+    say "wrote $(shown "$picture")"
 }
 
 # option "$@": the command's own option that "$@" begins with, which sets
@@ -334,17 +513,25 @@ option() {
 
 # parse_call "$@": sets `table` and `picture` from the call, as --title,
 # the command's `option` function and its defaults (`table_default`,
-# `picture_default`) say; options begin with "--", and "--" ends them.
+# `picture_default`) say; options begin with "--", and "--" ends them. An
+# option given twice is refused, as the explorer refuses it.
 parse_call() {
-    local names=()
+    local names=() given=' ' name
     while [ $# -gt 0 ]; do
         shift_by=1
         case $1 in
             --help) print_help ;;
             --) shift; names+=("$@"); break ;;
-            --title | --title=*) option_value --title "$@"; title_option "$value"; shift "$shift_by" ;;
             --*)
-                option "$@" || usage_error "unknown option $(shown "${1%%=*}")"
+                name=${1%%=*}
+                case $given in *" $name "*) usage_error "$(shown "$name") is given more than once" ;; esac
+                if [ "$name" = --title ]; then
+                    option_value --title "$@"
+                    title_option "$value"
+                else
+                    option "$@" || usage_error "unknown option $(shown "$name")"
+                fi
+                given+="$name "
                 shift "$shift_by"
                 ;;
             *) names+=("$1"); shift ;;

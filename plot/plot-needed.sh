@@ -4,8 +4,10 @@
 # drawing is needed.gp; --help says how to call it).
 # The helpers: beside the command in the source tree, in share/taylor
 # beside bin/ once installed.
-lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+for lib in "$here" "${here%/*}/share/taylor" ''; do [ -f "$lib/plot-common.sh" ] && break; done
+[ -n "$lib" ] || { LC_ALL=C printf '%q: cannot find its helpers (plot-common.sh and the rest) in %q or %q\n' \
+    "${0##*/}" "$here" "${here%/*}/share/taylor" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
@@ -18,8 +20,8 @@ counted. TABLE defaults to needed.txt, PICTURE to needed.png beside TABLE;
 the picture's extension chooses its format: $picture_formats. Status 0 when
 the picture is drawn, 1 on a bad file or a failure, 2 on a wrong call or
 without gnuplot."
-options_help="  --tolerance T the tolerance the table was made for, for the title
-  --title TEXT  the picture's title instead of the one that names what it shows"
+options_help=$'--tolerance T\tthe tolerance the table was made for, for the title\n'
+options_help+=$'--title TEXT\tthe picture\'s title instead of the one the command makes'
 table_default=needed.txt
 picture_default=needed.png
 

@@ -4,8 +4,10 @@
 # (the drawing is sweep.gp; --help says how to call it).
 # The helpers: beside the command in the source tree, in share/taylor
 # beside bin/ once installed.
-lib=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
-[ -f "$lib/plot-common.sh" ] || lib=$lib/../share/taylor
+here=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")") || exit 2
+for lib in "$here" "${here%/*}/share/taylor" ''; do [ -f "$lib/plot-common.sh" ] && break; done
+[ -n "$lib" ] || { LC_ALL=C printf '%q: cannot find its helpers (plot-common.sh and the rest) in %q or %q\n' \
+    "${0##*/}" "$here" "${here%/*}/share/taylor" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR source=plot-common.sh
 . "$lib/plot-common.sh"
 
@@ -20,11 +22,11 @@ any other line that is not four numbers with x twice alike is refused
 (blank lines may only end the file), and nothing is drawn.
 Status 0 when the picture is drawn, 1 on a bad file or a failure, 2 on a
 wrong call or without gnuplot."
-options_help="  --steps N     the step count the file was made with, for the title
-                (default 4, or a first line \"# steps N\" of the file)
-  --title TEXT  the picture's title instead of the one made of the steps and range
-  --log         the error's magnitude on a logarithmic axis, exact zeros
-                marked at the bottom"
+options_help=$'--steps N\tthe step count the file was made with, for the title\n'
+options_help+=$'\t(default 4, or a first line "# steps N" of the file)\n'
+options_help+=$'--title TEXT\tthe picture\'s title instead of the one the command makes\n'
+options_help+=$'--log\tthe error\'s magnitude on a logarithmic axis, exact zeros\n'
+options_help+=$'\tmarked at the bottom'
 table_default=filemoje.txt
 picture_default=sweep.png
 

@@ -4,10 +4,12 @@
 # Variables given: `longest` (the longest line allowed), `own` (the kind of
 # table the command draws), `installed` (1 when the commands are installed),
 # `facts` (the file that the command's facts go to), `floor_file` (the
-# file gnuplot reads the floor of a logarithmic axis from).
-# A failure prints one message to standard error and ends with status 1;
-# the END here runs first and ends there after a failure, so that the
-# command's own END runs only for a table that passed.
+# file gnuplot reads the floor of a logarithmic axis from), `refused` (the
+# status of a refusal).
+# A refusal prints one message to standard error, without a line end, and
+# ends with the status `refused`; the END here runs first and ends there
+# after a refusal, so that the command's own END runs only for a table that
+# passed.
 # What the command's program counts by these rules: `dropped`, the rows left
 # out (reported as the fact "dropped"); `points`, `from` and `to`, the rows
 # drawn and the first and last x (count_point); `zeros` and `smallest`, the
@@ -29,7 +31,7 @@ BEGIN {
 function complain(text) {
     printf "%s", text > "/dev/stderr"
     failed = 1
-    exit 1
+    exit refused
 }
 
 # The name of the command that draws tables of KIND, as the user calls it.
@@ -53,7 +55,7 @@ function header_kind(line) {
     if (line ~ /^x n S exact error relative truncation rounding /) return "anatomy"
     if (line == "i t S") return "terms"
     if (line == "x n") return "needed"
-    if (line ~ /^x exp( S_[0-9]+)+$/) return "curves"
+    if (line ~ /^x exp( S_[0-9]+)*$/) return "curves"
     return ""
 }
 
@@ -137,7 +139,7 @@ function fact(name, value) {
 }
 
 END {
-    if (failed) exit 1
+    if (failed) exit refused
     fact("dropped", dropped + 0)
 }
 

@@ -198,7 +198,95 @@ bool zgodne(double a, double b, double& wynik) {
 
 double nan() { return std::numeric_limits<double>::quiet_NaN(); }
 
+// Double-word arithmetic (Dekker; Knuth's two-sum), every operation on
+// values whose words and partial products stay normal. With u = 2^-53, the
+// published relative error bounds (Joldes, Muller and Popescu, 2017) are
+// 2u^2 for a double-word plus a double, 3u^2 for a double-word times a
+// double, 3.5u^2 for one divided by a double and 7u^2 for a product of two
+// double-words. The analysis below takes 2^-100 = 64u^2 for each.
+
+// a + b = s + e exactly.
+DwaSlowa dwieSumy(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// The same for |a| >= |b|.
+DwaSlowa szybkieDwieSumy(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a = hi + lo, each of at most 26 significant bits (Veltkamp).
+DwaSlowa rozdziel(double a) {
+    constexpr double kVeltkamp = 134217729.0;  // 2^27 + 1
+    const double c = kVeltkamp * a;
+    const double hi = c - (c - a);
+    return {hi, a - hi};
+}
+
+// a * b = p + e exactly (Dekker), without a fused multiply-add.
+DwaSlowa dwaIloczyny(double a, double b) {
+    const double p = a * b;
+    const DwaSlowa x = rozdziel(a);
+    const DwaSlowa y = rozdziel(b);
+    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+DwaSlowa plus(const DwaSlowa& x, double b) {
+    const DwaSlowa s = dwieSumy(x.hi, b);
+    return szybkieDwieSumy(s.hi, x.lo + s.lo);
+}
+
+DwaSlowa razy(const DwaSlowa& x, double b) {
+    const DwaSlowa p = dwaIloczyny(x.hi, b);
+    return szybkieDwieSumy(p.hi, x.lo * b + p.lo);
+}
+
+DwaSlowa przez(const DwaSlowa& x, double b) {
+    const double q = x.hi / b;
+    const DwaSlowa p = dwaIloczyny(q, b);
+    const double reszta = ((x.hi - p.hi) - p.lo) + x.lo;
+    return szybkieDwieSumy(q, reszta / b);
+}
+
+DwaSlowa razy(const DwaSlowa& x, const DwaSlowa& y) {
+    const DwaSlowa p = dwaIloczyny(x.hi, y.hi);
+    return szybkieDwieSumy(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
+// The series of e^y for |y| <= 2^-4 is summed to this degree: the first
+// term left out, y^18 / 18!, is below 2^-72 / 6.4e15 < 2^-124 of e^y.
+constexpr int kStopienPrzyblizonej = 17;
+constexpr double kNajwiekszaZredukowana = 0x1p-4;
+
 }  // namespace
+
+// With |x| = y 2^s, |y| <= 2^-4 (exact: a power of two), e^y by Horner's
+// rule, 1 + y/17 (1 + ...), three operations a degree, each within 2^-100
+// of its result; every partial result lies within 2^-3 of 1, so the 51
+// operations and the series' tail leave e^y within 51.1 * 2^-100 < 2^-94.3
+// of it. Each of the s <= 14 squarings (600 < 2^14 2^-4) doubles the
+// relative error and adds 2^-100: at most 2^14 (2^-94.3 + 2^-100) < 2^-80
+// in all, 2^8 times below kBladPrzyblizonej. For x < 0 the series is that
+// of e^-y: its partial results stay within 2^-3 of 1 just as well.
+DwaSlowa przyblizonaWykladnicza(double x) {
+    int s = 0;
+    double y = x;
+    while (y > kNajwiekszaZredukowana || y < -kNajwiekszaZredukowana) {
+        y = y * 0.5;
+        ++s;
+    }
+    DwaSlowa e{1.0, 0.0};
+    for (int i = kStopienPrzyblizonej; i >= 1; --i) {
+        e = plus(przez(razy(e, y), static_cast<double>(i)), 1.0);
+    }
+    for (; s > 0; --s) {
+        e = razy(e, e);
+    }
+    return e;
+}
 
 double najblizsza(const Calkowita& licznik, const Calkowita& mianownik) {
     return zaokraglij(licznik, mianownik, false);
@@ -286,11 +374,25 @@ int skalaDecyzji(double x) {
     return 96 + 16 + ponizejJedynki;
 }
 
+// The enclosures' scale: that of e^x and 32 bits more, for the roundings
+// of up to 1000 degrees; for x < 0 as many more as the largest term lies
+// above the sum, which the sum's enclosure must resolve.
+int skalaPrzedzialowAnatomii(double x) {
+    const int nadSuma = x < 0.0 ? static_cast<int>(-x * kLog2E) + 2 : 0;
+    return skalaAnatomii(x) + 32 + nadSuma;
+}
+
 Anatomia::Anatomia(double punktX, Forma f)
-    : x(punktX), forma(f), sumy(punktX), wykladnicza(punktX, skalaAnatomii(punktX)) {
+    : x(punktX),
+      forma(f),
+      sumy(punktX),
+      wykladnicza(punktX, skalaAnatomii(punktX)),
+      skalaPrzedzialow(skalaPrzedzialowAnatomii(punktX)) {
     calkowitaISkala(x, X, k);
     potegi.emplace_back(1);
     silnie.emplace_back(1);
+    const Calkowita jeden = Calkowita(1) << skalaPrzedzialow;
+    wyrazy.push_back({jeden, jeden});
 }
 
 void Anatomia::dojdzDo(int doStopnia) {
@@ -316,9 +418,192 @@ void Anatomia::dojdzDo(int doStopnia) {
     }
 }
 
+void Anatomia::dojdzDoPrzedzialu(int doStopnia) {
+    for (; stopienPrzedzialu < doStopnia;) {
+        ++stopienPrzedzialu;
+        const auto j = static_cast<unsigned>(stopienPrzedzialu);
+        const Przedzialy& t = wyrazy[j];
+        if (X < 0 && j % 2 == 1) {
+            sumaA.dol -= t.gora;
+            sumaA.gora -= t.dol;
+        } else {
+            sumaA.dol += t.dol;
+            sumaA.gora += t.gora;
+        }
+        sumaG.dol += t.dol;
+        sumaG.gora += t.gora;
+        // The weights of dojdzDo.
+        const long waga = j <= 2 ? -1 : 1 + zaokragleniaSilni(static_cast<long>(j));
+        if (waga < 0) {
+            sumaH.dol += waga * t.gora;
+            sumaH.gora += waga * t.dol;
+        } else {
+            sumaH.dol += waga * t.dol;
+            sumaH.gora += waga * t.gora;
+        }
+    }
+}
+
+// Each value below lies in its enclosure, and each rounding is monotonic:
+// where both ends round to the same double, so does the value, which is
+// then the very result of the exact sums.
+bool Anatomia::zPrzedzialow(Wiersz& w) {
+    const bool program = forma == Forma::Programu;
+    const auto un = static_cast<unsigned>(n);
+    const int F = skalaPrzedzialow;
+    const Calkowita modulX = mp::abs(X);
+    // |x|^j / j! from |x|^(j-1) / (j-1)!, each end rounded its own way:
+    // floor(floor(a / 2^k) / j) = floor(a / (2^k j)), and so for ceilings.
+    while (wyrazy.size() <= un + 2) {
+        const auto j = static_cast<unsigned>(wyrazy.size());
+        const Przedzialy& t = wyrazy.back();
+        const Calkowita dol = (t.dol * modulX) >> k;
+        const Calkowita gora = ((t.gora * modulX) + ((Calkowita(1) << k) - 1)) >> k;
+        wyrazy.push_back({dol / j, sufitIlorazu(gora, Calkowita(j))});
+    }
+    const auto zeZnakiem = [this](unsigned j) {
+        const Przedzialy& t = wyrazy[j];
+        return X < 0 && j % 2 == 1 ? Przedzialy{-t.gora, -t.dol} : t;
+    };
+
+    Przedzialy P;
+    if (!program) {
+        dojdzDoPrzedzialu(n);
+        P = sumaA;
+    } else if (n == 0) {
+        P = zeZnakiem(1);
+    } else {
+        dojdzDoPrzedzialu(n - 1);
+        const Przedzialy ostatni = zeZnakiem(un + 1);
+        P = {sumaA.dol + ostatni.dol, sumaA.gora + ostatni.gora};
+    }
+    const Calkowita jedenF = Calkowita(1) << F;
+
+    const bool skonczone = w.S - w.S == 0.0;
+    Dwojkowa s{Calkowita(0), 0};
+    if (skonczone) {
+        s = dwojkowa(w.S);
+        const Calkowita Sf = s.m << static_cast<unsigned>(s.e + F);  // F > 1074
+        if (!zgodne(najblizsza(P.dol - Sf, jedenF), najblizsza(P.gora - Sf, jedenF),
+                    w.zaokraglenie)) {
+            return false;
+        }
+    } else {
+        w.zaokraglenie = w.S != w.S ? nan() : -w.S;
+    }
+
+    // As in dokladnie, at the enclosure of e^x as it stands; where that
+    // is too wide, dokladnie makes it finer.
+    const int wykladnikZnaku = program ? n : n + 1;
+    const bool obciecieUjemne = x < 0.0 && wykladnikZnaku % 2 == 1;
+    const Przedzial& e = wykladnicza.przedzial();
+    const auto W = static_cast<unsigned>(e.skala);
+    const Calkowita jeden = Calkowita(1) << W;
+    if (!zgodne(najblizsza(e.dol, jeden), najblizsza(e.gora, jeden), w.dokladna)) {
+        return false;
+    }
+    // e^x - P at the finer of the two scales.
+    const unsigned L = std::max(W, static_cast<unsigned>(F));
+    const Calkowita jedenL = Calkowita(1) << L;
+    const double obciecieDol =
+        najblizsza((e.dol << (L - W)) - (P.gora << (L - static_cast<unsigned>(F))), jedenL);
+    const double obciecieGora =
+        najblizsza((e.gora << (L - W)) - (P.dol << (L - static_cast<unsigned>(F))), jedenL);
+    if (obciecieDol == 0.0 && obciecieGora == 0.0) {
+        w.obciecie = zero(obciecieUjemne);
+    } else if (!zgodne(obciecieDol, obciecieGora, w.obciecie)) {
+        return false;
+    }
+    if (skonczone) {
+        const Calkowita Sw = s.m << static_cast<unsigned>(s.e + e.skala);
+        if (!zgodne(najblizsza(e.dol - Sw, jeden), najblizsza(e.gora - Sw, jeden), w.blad) ||
+            !zgodne(najblizsza(e.dol - Sw, e.dol), najblizsza(e.gora - Sw, e.gora), w.wzgledny)) {
+            return false;
+        }
+    } else {
+        w.blad = w.zaokraglenie;
+        w.wzgledny = w.zaokraglenie;
+    }
+
+    // The bounds of dokladnie, as real values at the scale 2^-(F + W); a
+    // positive one (x != 0) whose lower end is 0 is above 0 all the same,
+    // and rounds up as 2^-(F + W) does where it lies below that.
+    const Calkowita M = std::max(jeden, e.gora);
+    const Calkowita jedenFW = Calkowita(1) << (static_cast<unsigned>(F) + W);
+    Przedzialy granica;
+    if (program) {
+        granica = {(wyrazy[un].dol << W) + M * wyrazy[un + 2].dol,
+                   (wyrazy[un].gora << W) + M * wyrazy[un + 2].gora};
+    } else {
+        granica = {M * wyrazy[un + 1].dol, M * wyrazy[un + 1].gora};
+    }
+    if (x != 0.0 && granica.dol == 0) {
+        granica.dol = 1;
+    }
+    if (!zgodne(wGore(granica.dol, jedenFW), wGore(granica.gora, jedenFW), w.granicaObciecia)) {
+        return false;
+    }
+
+    if (w.zakres != Zakres::Normalny) {
+        w.granicaZaokraglenia = nan();
+    } else if (program && n == 0) {
+        w.granicaZaokraglenia = 0.0;
+    } else {
+        const Calkowita mianownik = ((Calkowita(1) << 53) - (2 * un + 4)) << F;
+        Przedzialy licznik{sumaG.dol * (un + 1) + sumaH.dol, sumaG.gora * (un + 1) + sumaH.gora};
+        if (program) {
+            const unsigned stopienPoprawki = un + 1;
+            const unsigned silniaPoprawki = stopienPoprawki >= 3
+                                                ? 1 + static_cast<unsigned>(zaokragleniaSilni(
+                                                          static_cast<long>(stopienPoprawki)))
+                                                : 0;
+            const unsigned c = un + silniaPoprawki + 1;
+            licznik.dol += c * wyrazy[un + 1].dol;
+            licznik.gora += c * wyrazy[un + 1].gora;
+        }
+        if (!zgodne(wGore(licznik.dol, mianownik), wGore(licznik.gora, mianownik),
+                    w.granicaZaokraglenia)) {
+            return false;
+        }
+    }
+
+    const unsigned najwiekszy = stopienNajwiekszego();
+    return zgodne(najblizsza(wyrazy[najwiekszy].dol, jedenF),
+                  najblizsza(wyrazy[najwiekszy].gora, jedenF), w.najwiekszy);
+}
+
+// The exact terms rise while their degree is below |x| and fall after:
+// the largest of the degrees 0 to L is at min(L, floor|x|); the program's
+// correction term of degree n + 1 = L + 2 is larger only where
+// x^2 > n (n + 1).
+unsigned Anatomia::stopienNajwiekszego() const {
+    const bool program = forma == Forma::Programu;
+    if (program && n == 0) {
+        return 1;
+    }
+    const auto un = static_cast<unsigned>(n);
+    const Calkowita modulX = mp::abs(X);
+    const auto podloga = (modulX >> k).convert_to<unsigned long>();
+    const unsigned L = program ? un - 1 : un;
+    if (program && L < podloga && modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
+        return un + 1;
+    }
+    return static_cast<unsigned>(std::min<unsigned long>(L, podloga));
+}
+
 Wiersz Anatomia::nastepny() {
     Wiersz w{};
     w.n = n;
+    w.S = sumy.suma(forma, n);
+    w.zakres = sumy.zakres(forma, n);
+    if (!zPrzedzialow(w)) {
+        dokladnie(w);
+    }
+    ++n;
+    return w;
+}
+
+void Anatomia::dokladnie(Wiersz& w) {
     const bool program = forma == Forma::Programu;
     const auto un = static_cast<unsigned>(n);
     while (potegi.size() <= un + 2) {
@@ -343,7 +628,6 @@ Wiersz Anatomia::nastepny() {
         mianownikP = silnie[un + 1] << (k * (un + 1));
     }
 
-    w.S = sumy.suma(forma, n);
     const bool skonczone = w.S - w.S == 0.0;
     Dwojkowa s{Calkowita(0), 0};
     if (skonczone) {
@@ -411,7 +695,6 @@ Wiersz Anatomia::nastepny() {
     // sum_j gamma(K_j) |y_j| with gamma(K) = K u / (1 - K u), u = 2^-53, and
     // K_j the roundings term j goes through (its own and the additions
     // after it), every K_j at most 2n + 4; see the README.
-    w.zakres = sumy.zakres(forma, n);
     if (w.zakres != Zakres::Normalny) {
         w.granicaZaokraglenia = nan();
     } else if (program && n == 0) {
@@ -432,24 +715,8 @@ Wiersz Anatomia::nastepny() {
         }
     }
 
-    // The exact terms rise while their degree is below |x| and fall after:
-    // the largest of the degrees 0 to L is at min(L, floor|x|); the
-    // program's correction term of degree n + 1 = L + 2 is larger only
-    // where x^2 > n (n + 1).
-    const Calkowita modulX = mp::abs(X);
-    const auto podloga = (modulX >> k).convert_to<unsigned long>();
-    unsigned najwiekszy = 1;
-    if (!program || n > 0) {
-        const unsigned L = program ? un - 1 : un;
-        najwiekszy = static_cast<unsigned>(std::min<unsigned long>(L, podloga));
-        if (program && L < podloga && modulX * modulX > (Calkowita(un) * (un + 1)) << (2 * k)) {
-            najwiekszy = un + 1;
-        }
-    }
+    const unsigned najwiekszy = stopienNajwiekszego();
     w.najwiekszy = najblizsza(modul(najwiekszy), silnie[najwiekszy] << (k * najwiekszy));
-
-    ++n;
-    return w;
 }
 
 }  // namespace taylor::reference

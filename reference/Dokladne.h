@@ -71,6 +71,19 @@ private:
     Przedzial p;
 };
 
+// e^x in double-word arithmetic: hi + lo, |lo| <= 2^-53 |hi|, within
+// kBladPrzyblizonej * e^x of e^x for |x| <= kZasiegPrzyblizonej, where
+// every intermediate value, its low word too, stays in double's normal
+// range. Far cheaper than Wykladnicza, and enough to decide most
+// comparisons with e^x; the bound's derivation is in the source.
+struct DwaSlowa {
+    double hi;
+    double lo;
+};
+constexpr double kZasiegPrzyblizonej = 600.0;
+constexpr double kBladPrzyblizonej = 0x1p-72;
+DwaSlowa przyblizonaWykladnicza(double x);
+
 // The scale at which the needed command decides a step count: 96 bits
 // of e^x (64 beyond double's) and as many more as e^x lies below 1.
 int skalaDecyzji(double x);
@@ -91,15 +104,30 @@ struct Wiersz {
     double najwiekszy;           // the largest magnitude among the exact terms added
 };
 
-// The rows for n = 0, 1, 2, ... at one point, one after the other: each
-// exact sum grows from the one before.
+// The rows for n = 0, 1, 2, ... at one point, one after the other. Each row
+// is first worked out from enclosures of the exact sums at a fixed scale,
+// each grown from the one before at a cost that does not grow with n; only
+// where an enclosure is too wide to settle a rounding is the row worked out
+// from the exact sums, which grow from the last ones made.
 class Anatomia {
 public:
     Anatomia(double punktX, Forma f);
     Wiersz nastepny();
 
 private:
-    void dojdzDo(int doStopnia);  // A, G and H up to that degree
+    // An enclosure [dol, gora] * 2^-skalaPrzedzialow of a real value.
+    struct Przedzialy {
+        Calkowita dol;
+        Calkowita gora;
+    };
+
+    void dojdzDo(int doStopnia);           // A, G and H up to that degree
+    void dojdzDoPrzedzialu(int doStopnia);  // their enclosures likewise
+    // The row from the enclosures: false, with w unfinished, where one of
+    // them cannot settle it.
+    bool zPrzedzialow(Wiersz& w);
+    void dokladnie(Wiersz& w);  // the row from the exact sums
+    unsigned stopienNajwiekszego() const;  // the degree of the largest term
 
     double x;
     Forma forma;
@@ -117,6 +145,13 @@ private:
     std::vector<Calkowita> silnie;
     int stopien = -1;
     Calkowita A, G, H;
+    // The same at the scale 2^-skalaPrzedzialow: the magnitudes of the
+    // terms |x|^d / d!, and A, G and H as real values, to degree
+    // `stopienPrzedzialu`.
+    int skalaPrzedzialow;
+    std::vector<Przedzialy> wyrazy;
+    int stopienPrzedzialu = -1;
+    Przedzialy sumaA, sumaG, sumaH;
 };
 
 }  // namespace taylor::reference

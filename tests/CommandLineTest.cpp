@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "explore/Analiza.h"
 #include "explore/Dziesietne.h"
 #include "explore/Tabela.h"
 #include "explore/Uchwyty.h"
@@ -84,6 +85,16 @@ std::vector<const char*> punktyZbieznosci(std::size_t ile) {
     return a;
 }
 
+// anatomy at `ile` points with the most steps.
+std::vector<const char*> punktyAnatomii(std::size_t ile) {
+    std::vector<const char*> a = {"anatomy", "--max-steps", "1000"};
+    for (std::size_t k = 0; k < ile; ++k) {
+        a.push_back("--at");
+        a.push_back("0.5");
+    }
+    return a;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, Granice,
     testing::Values(
@@ -100,19 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "--by: \"1\" makes more than 10000000 points"},
         Granica{
             {"sweep", "--from", "0", "--to", "0.9999999", "--by", "1e-7"}, 10000000LL * 7, nullptr},
-        // The bound of 10^9 lines: 1000 points of 999997 steps each write
-        // exactly 10^9 (3 + 999996 trace lines and a record); one more point
-        // passes it.
-        Granica{{"sweep", "--steps", "999997", "--from", "1", "--to", "1000", "--by", "1"},
-                1000000000,
+        // The bound of 10 GB, a sweep's line being at most 57 bytes: 1000
+        // points of 175435 steps (3 + 175434 trace lines and a record each)
+        // may write 9999966000 bytes; one step more passes it.
+        Granica{{"sweep", "--steps", "175435", "--from", "1", "--to", "1000", "--by", "1"},
+                175438000,
                 nullptr},
-        Granica{{"sweep", "--steps", "999997", "--from", "1", "--to", "1001", "--by", "1"},
+        Granica{{"sweep", "--steps", "175436", "--from", "1", "--to", "1000", "--by", "1"},
                 0,
-                "sweep would write 1001000000 lines, more than the bound of 1000000000"},
-        // A header, 999 blocks of 1000001 rows, two blank lines between.
-        Granica{punktyZbieznosci(999), 1 + 999 * 1000001LL + 2 * 998LL, nullptr},
-        Granica{punktyZbieznosci(1000), 0,
-                "convergence would write 1000002999 lines, more than the bound"},
+                "sweep could write 175439000 lines of up to 57 bytes, more than the 10 GB a "
+                "call may write"},
+        // A header, 98 blocks of 1000001 rows of at most 102 bytes, two blank
+        // lines between.
+        Granica{punktyZbieznosci(98), 1 + 98 * 1000001LL + 2 * 97LL, nullptr},
+        Granica{punktyZbieznosci(99), 0,
+                "convergence could write 99000296 lines of up to 102 bytes, more than the 10 "
+                "GB"},
         Granica{{"convergence"}, 1 + 4 * 21 + 2 * 3LL, nullptr},
         Granica{{"value", "0.5", "--steps", "1000000"}, 1, nullptr},
         Granica{{"value", "0.5", "--steps", "99999999999999999999"},
@@ -137,6 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "--to: \"745.1\" is outside -745 to 745"},
         Granica{{"needed"}, 0, "--tolerance is required"},
         Granica{{"anatomy", "--at", "-745", "--max-steps", "1000"}, 1002, nullptr},
+        // The exact commands' own bounds on their work: 10^7 exact rows,
+        // 4 * 10^8 step counts tried.
+        Granica{punktyAnatomii(9990), 1 + 9990 * 1001LL + 2 * 9989LL, nullptr},
+        Granica{punktyAnatomii(9991), 0,
+                "anatomy would take 10000991 exact rows, more than the 10000000 a call may take"},
+        Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "0.9999998", "--by",
+                 "2e-7", "--max-steps", "39"},
+                1 + 10000000,
+                nullptr},
+        Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "0.9999998", "--by",
+                 "2e-7", "--max-steps", "40"},
+                0,
+                "needed would take 410000000 step counts tried, more than the 400000000 a call "
+                "may take"},
         Granica{{"sweep", "--output="}, 0, "--output: \"\" is not a file name"},
         // A value written out with "=" is the user's, even one like an option.
         Granica{{"sweep", "--output=--steps"}, 21 * 7LL, nullptr},
@@ -404,7 +432,10 @@ TEST(Table, RangesComeFromTheConstants) {
     } tabela[] = {
         {{"sweep", "--help"}, "the number of steps, 0 to " + kroki + " (default 4)"},
         {{"sweep", "--help"}, "more than " + std::to_string(e::kNajwiecejPunktow) + " points"},
-        {{"sweep", "--help"}, "more than " + std::to_string(e::kNajwiecejLinii) + " lines"},
+        {{"sweep", "--help"}, "more than " + e::slowoBajtow(e::kNajwiecejBajtow) + " of output"},
+        {{"anatomy", "--help"},
+         "more than " + std::to_string(e::kNajwiecejWierszyDokladnych) + " rows"},
+        {{"needed", "--help"}, "more than\n" + std::to_string(e::kNajwiecejProb) + " step counts"},
         {{"anatomy", "--help"}, "a point, -" + punkt + " to " + punkt + "; repeat it"},
         {{"anatomy", "--help"}, "the largest number of steps, 0 to " + dokladnie + " (default 20)"},
         {{"curves", "--help"}, "each 0 to " + kroki + " (default 1,2,4,8)"},

@@ -2,6 +2,7 @@
 // write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -166,6 +167,53 @@ TEST_F(ExploreTest, CurvesWritesTheLinesItCounts) {
                   })),
                   e::linieKrzywych(p));
     }
+}
+
+// The longest line of a text, its end counted as on Windows ("\r\n").
+long long najdluzsza(const std::string& t) {
+    long long najwiecej = 0;
+    long long biezaca = 0;
+    for (const char c : t) {
+        biezaca = c == '\n' ? 0 : biezaca + 1;
+        najwiecej = std::max(najwiecej, c == '\n' ? biezaca : biezaca + 2);
+    }
+    return najwiecej;
+}
+
+// At points whose every number takes many digits, a line stays within the
+// width the bound on bytes counts: the negative number nearest to 0 of
+// double's normal range, its subnormal neighbour, and the ends of e^x.
+const std::vector<double> kSzerokie = {-2.2250738585072014e-308, -4.9406564584124654e-324,
+                                       -745.13321910194111, 709.78271289338397};
+
+TEST_F(ExploreTest, LinesStayWithinTheWidthTheBoundCounts) {
+    const e::Punkty punkty{-2.2250738585072014e-308, 1.2345678901234567e-300, 3};
+    for (const double x : kSzerokie) {
+        EXPECT_LE(
+            najdluzsza(wypisz([x](std::FILE* f) { return e::wartosc(x, 7, Forma::Programu, f); })),
+            e::kNajdluzszaLiniaWartosci);
+    }
+    EXPECT_LE(najdluzsza(wypisz(
+                  [](std::FILE* f) { return e::zbieznosc(kSzerokie, 40, Forma::Programu, f); })),
+              e::kNajdluzszaLiniaZbieznosci);
+    EXPECT_LE(najdluzsza(wypisz([&](std::FILE* f) {
+                  return e::krzywe(punkty, {1, 1000000}, Forma::Programu, f);
+              })),
+              e::najdluzszaLiniaKrzywych(2));
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+    EXPECT_LE(najdluzsza(wypisz(
+                  [](std::FILE* f) { return e::anatomia(kSzerokie, 40, Forma::Programu, f); })),
+              e::kNajdluzszaLiniaAnatomii);
+    for (const double x : kSzerokie) {
+        EXPECT_LE(
+            najdluzsza(wypisz([x](std::FILE* f) { return e::wyrazy(x, 40, Forma::Programu, f); })),
+            e::kNajdluzszaLiniaWyrazow);
+    }
+    EXPECT_LE(najdluzsza(wypisz([&](std::FILE* f) {
+                  return e::potrzebne(punkty, 1e-15, 1000, Forma::Programu, f);
+              })),
+              e::kNajdluzszaLiniaPotrzebnych);
+#endif
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE

@@ -226,6 +226,9 @@ names-like-options)
     # A folder whose name begins with "-" holds the scratch folder.
     mkdir -- -d
     expect 0 "wrote -d/p.svg$" "./-d ./-d/p.svg ./-p.png ./-r.txt" bash "$sweep" -- -r.txt -d/p.svg
+    # The line on standard output escapes the name as the messages do.
+    expect 0 "^$S: wrote [$]'-d/[\\]u202egnp.png'$" $'./-d ./-d/p.svg ./-d/\u202egnp.png ./-p.png ./-r.txt' \
+        bash "$sweep" -- -r.txt $'-d/\u202egnp.png'
     ;;
 name-like-an-assignment)
     # awk would take the name for a variable and read standard input instead.
@@ -312,11 +315,15 @@ formats)
     ;;
 picture-permissions)
     # The picture gets the mode of any new file under the umask, not the
-    # scratch folder's private one.
+    # scratch folder's private one, nor the old picture's: it is a new file
+    # renamed over the old one, never a copy into it, so that a hard link to
+    # the old picture keeps the old picture.
     needs_gnuplot
-    cp -- "$golden" filemoje.txt
-    (umask 027 && expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep")
+    cp -- "$golden" filemoje.txt && echo old >sweep.png && chmod 600 sweep.png && ln sweep.png old.png
+    (umask 027 && expect 0 "wrote sweep.png$" "./filemoje.txt ./old.png ./sweep.png" bash "$sweep")
     [ "$(stat -c %a sweep.png)" = 640 ] || fail "sweep.png has the mode $(stat -c %a sweep.png)"
+    { [ "$(cat old.png)" = old ] && [ "$(stat -c %a old.png)" = 600 ]; } || fail "the old picture was written into"
+    is_png sweep.png
     ;;
 sweep-title)
     # The title names the step count (an option, or the file's first line)
@@ -324,7 +331,7 @@ sweep-title)
     needs_gnuplot
     fake_gnuplot real
     cp -- "$golden" filemoje.txt
-    expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep" --steps 12
+    expect 0 "wrote sweep.png$" "./filemoje.txt ./sweep.png" bash "$sweep" --steps 0000000012
     [ "$(title_drawn)" = "Taylor series of exp(x) with 12 steps, x from -1 to 1 (21 points)" ] ||
         fail "the title is '$(title_drawn)'"
     { echo "# steps 1"; cat -- "$golden"; } >one.txt
@@ -361,6 +368,12 @@ options)
         bash "$command" --help >"$logs/help" || fail "$name --help failed"
         usage=$(head -n 1 "$logs/help")
         case $usage in "usage: ${command##*/} "*) ;; *) fail "$name: the help begins '$usage'" ;; esac
+        # The options' texts begin in one column, two spaces at least after
+        # the longest option.
+        columns=$(sed '1,/^Options:/d' "$logs/help" |
+            awk 'match($0, /^  -[-a-z]+( [A-Z]+)?/) && substr($0, RLENGTH + 1, 2) != "  " { print "one space:", $0; next }
+                 { match($0, /^ +(-[-a-z]+( [A-Z]+)? +)?/); print RLENGTH }' | sort -u)
+        [ "$(wc -l <<<"$columns")" -eq 1 ] || fail "$name: the options' texts are not in one column: $columns"
         for option in $(grep -o -- '--[a-z]*\( [A-Z]\+\)\?' <<<"$usage" | tr ' ' '='); do
             value=''
             case $option in *=N) value=3 ;; *=T) value=1e-12 ;; *=*) value=text ;; esac
@@ -373,6 +386,18 @@ options)
     expect 2 "^$S: --steps needs a value, not the option --log" "" bash "$sweep" --steps --log
     expect 2 "^$S: --steps: \"-1\" is not a whole number" "" bash "$sweep" --steps -1
     expect 2 "^$S: --steps: \"1000001\" is above 1000000" "" bash "$sweep" --steps 1000001
+    # Past 2^64, where the shell's arithmetic wraps to 1.
+    expect 2 "^$S: --steps: \"18446744073709551617\" is above 1000000" "" bash "$sweep" --steps 18446744073709551617
+    expect 1 "^$S: none.txt: no such file$" "" bash "$sweep" --steps 000000000000012 none.txt
+    # An option given twice, or with no value, is a wrong call.
+    expect 2 "^$S: --title is given more than once; usage:" "" bash "$sweep" --title a --title=b
+    expect 2 "^$S: --log is given more than once; usage:" "" bash "$sweep" --log --steps 2 --log
+    expect 2 "^$S: --steps is given more than once; usage:" "" bash "$sweep" --steps=2 --steps 2
+    expect 2 "^$C: --ulps is given more than once; usage:" "" bash "$convergence" --ulps --ulps
+    expect 2 "^$N: --tolerance is given more than once; usage:" "" bash "$needed" --tolerance 1 --tolerance 1
+    expect 2 "^$V: --title needs a value; usage:" "" bash "$curves" --title
+    expect 2 "^$A: --title needs a value; usage:" "" bash "$anatomy" --title= anatomy.txt
+    expect 2 "^$S: --title needs a value; usage:" "" bash "$sweep" --title "" filemoje.txt
     expect 2 "^$S: --title must be one line" "" bash "$sweep" --title $'two\nlines'
     expect 2 "^$C: --relative and --ulps draw different errors" "" bash "$convergence" --relative --ulps
     expect 2 "^$N: --tolerance: \"0\" is not a decimal number above 0" "" bash "$needed" --tolerance 0
@@ -441,31 +466,49 @@ gnuplot-draws-nothing)
     # the old picture stays, and the scratch folder goes.
     cp -- "$golden" filemoje.txt && echo old >sweep.png
     fake_gnuplot nothing
-    expect 1 "^$S: gnuplot wrote no whole picture .*sweep.png is left as it was" \
+    expect 1 "^$S: gnuplot wrote no whole picture; sweep.png is left as it was" \
         "./filemoje.txt ./sweep.png" bash "$sweep"
     fake_gnuplot cut
     expect 1 "^$S: gnuplot wrote no whole picture" "./filemoje.txt ./sweep.png" bash "$sweep"
     [ "$(cat sweep.png)" = old ] || fail "the old picture was replaced"
     ;;
 full-disk)
-    # A folder on a filesystem with room for the data but not the picture.
+    # A folder on a filesystem that holds the old picture but has no room
+    # for the scratch folder (no inode left), the rows checked (a long
+    # table), the settings (a long title) or the picture: the system's words
+    # each time, and the old picture stays.
     needs_gnuplot
     unshare -m true 2>/dev/null || { echo "cannot mount a filesystem here"; exit 77; }
-    mkdir small && cp -- "$golden" small/filemoje.txt && echo old >small/sweep.png
-    # shellcheck disable=SC2016 # expanded by the shell inside the namespace
-    unshare -m bash -c 'mount -t tmpfs -o size=24k tmpfs small 2>/dev/null || exit 77
-        cp -- "$1" small/filemoje.txt && echo old >small/sweep.png
-        bash "$2" small/filemoje.txt >"$3/stdout" 2>"$3/stderr"
-        echo $? >"$3/status"
-        find small -mindepth 1 | LC_ALL=C sort | tr "\n" " " >"$3/listing"
-        cat small/sweep.png >"$3/picture"' - "$golden" "$sweep" "$logs"
+    awk 'BEGIN { for (k = 0; k < 3000; k++) printf "%.6f 1.5 %.6f 0.25\n", k / 3000, k / 3000 }' >long.txt
+    cp -- "$golden" filemoje.txt && mkdir small
+    cat >"$scratch/fill" <<'FILL'
+# Each case NAME|MOUNT OPTIONS|TABLE|TITLE, run on a fresh filesystem.
+while IFS='|' read -r name options table title; do
+    mount -t tmpfs -o "$options" tmpfs small || exit 77
+    echo old >small/sweep.png
+    bash "$1" ${title:+--title "$title"} "$table" small/sweep.png >"$2/$name.out" 2>"$2/$name.err"
+    echo $? >"$2/$name.status"
+    find small -mindepth 1 | LC_ALL=C sort | tr "\n" " " >"$2/$name.listing"
+    cat small/sweep.png >"$2/$name.picture"
+    umount small
+done
+FILL
+    cases="no-inode|size=1m,nr_inodes=2|filemoje.txt|
+rows|size=24k|long.txt|
+settings|size=24k|filemoje.txt|$(printf '%08000d' 0)
+picture|size=24k|filemoje.txt|"
+    unshare -m bash "$scratch/fill" "$sweep" "$logs" <<<"$cases"
     [ $? -ne 77 ] || { echo "cannot mount a filesystem here"; exit 77; }
-    [ "$(cat "$logs/status")" = 1 ] || fail "status $(cat "$logs/status"): $(cat "$logs/stderr")"
-    grep -q "^$S: gnuplot wrote no whole picture" "$logs/stderr" || fail "said: $(cat "$logs/stderr")"
-    [ "$(cat "$logs/listing")" = "small/filemoje.txt small/sweep.png " ] ||
-        fail "the full folder holds '$(cat "$logs/listing")'"
-    [ "$(cat "$logs/picture")" = old ] || fail "the old picture was replaced"
-    echo "as expected: $(cat "$logs/stderr")"
+    for name in no-inode rows settings picture; do
+        said=$(cat "$logs/$name.err")
+        [ "$(cat "$logs/$name.status")" = 1 ] || fail "$name: status $(cat "$logs/$name.status"): $said"
+        [ "$said" = "$S: small/sweep.png: cannot be written: No space left on device; the old picture is left as it was" ] ||
+            fail "$name: said '$said'"
+        [ "$(cat "$logs/$name.listing")" = "small/sweep.png " ] || fail "$name: the folder holds '$(cat "$logs/$name.listing")'"
+        [ "$(cat "$logs/$name.picture")" = old ] || fail "$name: the old picture was replaced"
+        [ ! -s "$logs/$name.out" ] || fail "$name: wrote '$(cat "$logs/$name.out")'"
+    done
+    echo "as expected: $said"
     ;;
 hostile-environment)
     # CDPATH, an init file of gnuplot's that would break the data or run
@@ -601,6 +644,13 @@ curves-picture)
     sed 1d curves.txt >bare.txt
     expect 1 "^$V: bare.txt: line 1: a curves table begins with its # line" \
         "./bare.txt ./curves.png ./curves.txt" bash "$curves" bare.txt
+    # The # line's columns, however they are spaced, say how many sums.
+    { printf '#x  exp\tS_1 S_2\n'; sed 1d curves.txt; } >bare.txt
+    expect 0 "wrote curves.png$" "./bare.txt ./curves.png ./curves.txt" bash "$curves" bare.txt
+    [ "$(head -n 1 "$recorded/data")" = '"x" "exp(x)" "1 step" "2 steps"' ] || fail "names: $(head -n 1 "$recorded/data")"
+    printf '# x exp\n0 1\n' >bare.txt
+    expect 1 "^$V: bare.txt: the # line names no sums \(S_1, S_2, ...\); there is nothing to draw$" \
+        "./bare.txt ./curves.png ./curves.txt" bash "$curves" bare.txt
     ;;
 anatomy-picture)
     needs_gnuplot
@@ -656,9 +706,26 @@ convergence-picture-is-a-folder)
     ;;
 missing)
     expect 1 "^$S: filemoje.txt: no such file$" "" bash "$sweep"
-    # A name with a terminal escape is shown escaped, on one line.
-    expect 1 "^$S: [\$]'a[\\]E[]]0;T[\\]a[.]txt': no such file$" "" bash "$sweep" $'a\e]0;T\a.txt'
-    ! grep -q $'\e' "$logs/stderr" || fail "the escape reached the terminal"
+    # A name that a terminal would act on, or that would reorder or break
+    # the line, is shown escaped as bash's $'...'; UTF-8 text stays.
+    while IFS='|' read -r name shown; do
+        expect 1 "" "" bash "$sweep" "$(printf '%b' "$name")"
+        [ "$(cat "$logs/stderr")" = "$S: $shown: no such file" ] || fail "shown as: $(cat "$logs/stderr")"
+    done <<'NAMES'
+a\e]0;T\a.txt|$'a\x1b]0;T\x07.txt'
+r\u202egnp.txt|$'r\u202egnp.txt'
+i\u2066x\u2069 \u200f.txt|$'i\u2066x\u2069 \u200f.txt'
+line\u2028two\u2029.txt|$'line\u2028two\u2029.txt'
+c1\u009b2J\u0085.txt|$'c1\u009b2J\u0085.txt'
+bad\xff\xc3(\xe2\x80.txt|$'bad\xff\xc3(\xe2\x80.txt'
+it's\\\tx\r.txt|$'it\'s\\\tx\r.txt'
+zażółć ∑ 𝑥.txt|zażółć ∑ 𝑥.txt
+NAMES
+    # A field of the table is escaped as well.
+    printf '%s\n' "$record" $'-1\e[2J 0.3 -1 0.04' >filemoje.txt
+    expect 1 "" "./filemoje.txt" bash "$sweep"
+    [ "$(cat "$logs/stderr")" = "$S: filemoje.txt: line 2: field 1, \"-1\\x1b[2J\", is not a number" ] ||
+        fail "shown as: $(cat "$logs/stderr")"
     ;;
 results-is-a-folder)
     mkdir filemoje.txt
@@ -682,6 +749,88 @@ short-line)
     expect 1 "^$S: filemoje.txt: line 2: field 4, \"0.03x\", is not a number$" "./filemoje.txt" bash "$sweep"
     printf '%s\n-0.8 0.431936 -0.7 0.03\n' "$record" >filemoje.txt
     expect 1 "^$S: filemoje.txt: line 2: x \\(field 1\\) and x again \\(field 3\\) differ$" "./filemoje.txt" bash "$sweep"
+    ;;
+copied-alone)
+    # A command copied without its helpers says where it looked for them,
+    # its own name and the folders escaped.
+    away=$scratch/$'away\e[2J'
+    mkdir -- "$away" && cp -- "$sweep" "$away/plot-it"
+    expect 2 "" "" bash "$away/plot-it"
+    [ "$(cat "$logs/stderr")" = "plot-it: cannot find its helpers (plot-common.sh and the rest) in $(LC_ALL=C printf '%q or %q' "$away" "$scratch/share/taylor")" ] ||
+        fail "said: $(cat "$logs/stderr")"
+    ! grep -q $'\e' "$logs/stderr" || fail "the escape reached the terminal"
+    ;;
+read-errors)
+    # The reader's failure, named in the system's words, comes before a
+    # refusal that its stopping short may have caused; awk's own failure
+    # is told from a refusal.
+    printf '%s\n' "$record" >filemoje.txt
+    export PATH="$fakes:$PATH"
+    cat >"$fakes/fold" <<'FOLD'
+#!/bin/sh
+echo "-1 0.325"
+echo "fold: $4: Input/output error" >&2
+exit 1
+FOLD
+    chmod +x "$fakes/fold"
+    expect 1 "^$S: filemoje.txt: cannot be read: Input/output error$" "./filemoje.txt" bash "$sweep"
+    sed -i 2d "$fakes/fold"
+    expect 1 "^$S: filemoje.txt: cannot be read: Input/output error$" "./filemoje.txt" bash "$sweep"
+    rm -- "$fakes/fold"
+    printf '#!/bin/sh\necho "awk: out of memory" >&2\nexit 2\n' >"$fakes/awk"
+    chmod +x "$fakes/awk"
+    expect 1 "^$S: filemoje.txt: cannot be checked \\(awk ended with status 2\\): awk: out of memory$" \
+        "./filemoje.txt" bash "$sweep"
+    ;;
+as-another-user)
+    # What a user who is not root meets: a table they may not read, or in a
+    # folder they may not enter; a folder they may not write; another
+    # user's picture in a sticky folder, which they may not replace; a
+    # picture at the root. Run as nobody where the test runs as root; root
+    # then meets the same cases as root, and reads and writes them all.
+    needs_gnuplot
+    as_user=()
+    if [ "$(id -u)" -eq 0 ]; then
+        command -v setpriv >/dev/null || { echo "no setpriv to run as nobody"; exit 77; }
+        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    fi
+    # The commands and the folders, where any user may enter and read them.
+    shared=$(mktemp -d) || fail "no scratch folder"
+    chmod 755 "$shared"
+    trap 'chmod -R u+rwX -- "$shared"; rm -rf -- "$shared"' EXIT
+    if [ -f "$plot_dir/plot-sweep.sh" ]; then
+        cp -r -- "$plot_dir" "$shared/bin"
+    else
+        mkdir -p "$shared/bin" "$shared/share" && cp -- "$plot_dir"/taylor-plot-* "$shared/bin" &&
+            cp -r -- "$plot_dir/../share/taylor" "$shared/share/"
+    fi
+    chmod -R a+rX "$shared"
+    sweep=$shared/bin/${sweep##*/}
+    mkdir "$shared/w" "$shared/w/t" "$shared/w/ro" "$shared/closed" || fail "cannot set up"
+    cd "$shared/w" || fail "cannot set up"
+    cp -- "$golden" filemoje.txt && cp -- "$golden" t/filemoje.txt && cp -- "$golden" ../closed/filemoje.txt
+    chmod 000 t/filemoje.txt ../closed && chmod 555 ro
+    listing="./filemoje.txt ./ro ./t ./t/filemoje.txt"
+    if [ ${#as_user[@]} -gt 0 ]; then
+        chown 65534:65534 ro
+        mkdir sticky && chmod 1777 sticky && echo old >sticky/p.png
+        listing="./filemoje.txt ./ro ./sticky ./sticky/p.png ./t ./t/filemoje.txt"
+        expect 1 "^$S: sticky/p.png: cannot be written: Operation not permitted; the old picture is left as it was$" \
+            "$listing" "${as_user[@]}" bash "$sweep" filemoje.txt sticky/p.png
+    fi
+    expect 1 "^$S: t/filemoje.txt: cannot be read: Permission denied$" "$listing" "${as_user[@]}" bash "$sweep" t/filemoje.txt
+    expect 1 "^$S: ../closed/filemoje.txt: cannot be read: Permission denied$" "$listing" \
+        "${as_user[@]}" bash "$sweep" ../closed/filemoje.txt
+    expect 1 "^$S: ro/p.png: cannot write into ro$" "$listing" "${as_user[@]}" bash "$sweep" filemoje.txt ro/p.png
+    expect 1 "^$S: /plot-test.png: cannot write into /$" "$listing" "${as_user[@]}" bash "$sweep" filemoje.txt /plot-test.png
+    [ ${#as_user[@]} -gt 0 ] || exit 0
+    # Root reads and writes each.
+    expect 0 "^$S: wrote sticky/p.png$" "$listing" bash "$sweep" filemoje.txt sticky/p.png
+    is_png sticky/p.png
+    expect 0 "^$S: wrote t/sweep.png$" "$listing ./t/sweep.png" bash "$sweep" t/filemoje.txt
+    expect 0 "^$S: wrote ../closed/sweep.png$" "$listing ./t/sweep.png" bash "$sweep" ../closed/filemoje.txt
+    expect 0 "^$S: wrote ro/p.png$" "./filemoje.txt ./ro ./ro/p.png ${listing#./filemoje.txt ./ro } ./t/sweep.png" \
+        bash "$sweep" filemoje.txt ro/p.png
     ;;
 no-gnuplot)
     # A PATH with everything the script needs but gnuplot.

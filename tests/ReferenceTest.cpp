@@ -55,6 +55,13 @@ std::vector<Iloraz> ilorazy() {
         {potegaDwojki(1024) - potegaDwojki(971), Calkowita(1), kNajwieksza, kNajwieksza},
         {-potegaDwojki(1100), Calkowita(7), -kInf, -kInf},
         {Calkowita(0), Calkowita(5), 0.0, 0.0},
+        // Ties to even that carry out of the significand into the next
+        // binade: from an odd exponent field (2^52's, 2^-4's) and an even one
+        // (2^53's), and from the largest subnormal to the least normal.
+        {d53 * 2 - 1, Calkowita(2), 0x1p53, 0x1p53},
+        {d53 * 2 - 1, potegaDwojki(57), 0x1p-3, 0x1p-3},
+        {d53 * 2 - 1, Calkowita(1), 0x1p54, 0x1p54},
+        {d53 - 1, potegaDwojki(1075), 0x1p-1022, 0x1p-1022},
     };
 }
 
@@ -78,8 +85,8 @@ TEST(Reference, EveryDoubleIsItsOwnNearest) {
     }
 }
 
-const std::vector<double> kPunkty = {-745.0, -100.0, -20.0, -1.0, -0.5, -1e-5, 0.0,
-                                     1e-5,   0.5,    1.0,   3.0,  20.0, 100.0, 709.0};
+const std::vector<double> kPunkty = {-745.0, -100.0, -20.0, -1.0, -0.5,  -1e-5, 0.0,  1e-5,
+                                     0.5,    1.0,    3.0,   20.0, 100.0, 709.0, 745.0};
 
 // The program's form is bit for bit the evaluator's sum; the textbook form
 // the plain sum of the same terms.
@@ -112,7 +119,8 @@ class Bounds : public testing::TestWithParam<Punkt> {};
 // (and the truncation bound everywhere).
 TEST_P(Bounds, HoldForEveryStepCount) {
     const Punkt p = GetParam();
-    const int maksKrokow = p.x == -20.0 || p.x == 1.0 ? 1000 : 200;
+    // The most steps the commands take, at the ends of their points too.
+    const int maksKrokow = p.x == -20.0 || p.x == 1.0 || std::fabs(p.x) == 745.0 ? 1000 : 200;
     taylor::reference::Anatomia anatomia(p.x, p.forma);
     int sprawdzone = 0;
     for (int n = 0; n <= maksKrokow; ++n) {
@@ -154,6 +162,110 @@ std::string nazwa(const testing::TestParamInfo<Punkt>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PointsAndForms, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
+
+// Neighbouring doubles: at the first a term is exactly the least normal
+// double, at the second just below it; the textbook sum's (1/3!) x^3 and
+// the program's correction x^11 / 11! (searched for, and checked, apart).
+constexpr double kWyrazNormalny = 5.110913851014446e-103;
+constexpr double kWyrazPonizej = 5.110913851014445e-103;
+constexpr double kPoprawkaNormalna = 5.279477248699917e-28;
+constexpr double kPoprawkaPonizej = 5.279477248699916e-28;
+
+struct Granica {
+    double x;
+    Forma forma;
+    int n;
+    taylor::Zakres zakres;
+};
+
+void PrintTo(const Granica& g, std::ostream* os) {
+    *os << "x = " << g.x << (g.forma == Forma::Programu ? ", program" : ", textbook")
+        << ", n = " << g.n;
+}
+
+class RangeTurns : public testing::TestWithParam<Granica> {};
+
+// The step count where the rounding bound stops holding, on both sides:
+// the bound is a number exactly where the operations stay normal and
+// finite, and then holds.
+TEST_P(RangeTurns, AtTheStepWhereTheOperationsLeaveTheNormalRange) {
+    const Granica g = GetParam();
+    taylor::reference::Anatomia anatomia(g.x, g.forma);
+    taylor::reference::Wiersz w{};
+    for (int n = 0; n <= g.n; ++n) {
+        w = anatomia.nastepny();
+    }
+    EXPECT_EQ(taylor::KolejneSumy(g.x).zakres(g.forma, g.n), g.zakres);
+    ASSERT_EQ(w.zakres, g.zakres);
+    if (g.zakres == taylor::Zakres::Normalny) {
+        EXPECT_LE(std::fabs(w.zaokraglenie), w.granicaZaokraglenia);
+    } else {
+        EXPECT_TRUE(std::isnan(w.granicaZaokraglenia));
+    }
+}
+
+using taylor::Zakres;
+INSTANTIATE_TEST_SUITE_P(Boundaries, RangeTurns,
+                         testing::Values(
+                             // At 66 the power of degree 169 is finite and that of degree 170 not.
+                             Granica{66.0, Forma::Podrecznikowa, 169, Zakres::Normalny},
+                             Granica{66.0, Forma::Podrecznikowa, 170, Zakres::Nadmiar},
+                             Granica{66.0, Forma::Programu, 168, Zakres::Normalny},
+                             Granica{66.0, Forma::Programu, 169, Zakres::Nadmiar},
+                             // At 1 every term is normal: only the factorials end the bound.
+                             Granica{1.0, Forma::Programu, 169, Zakres::Normalny},
+                             Granica{1.0, Forma::Programu, 170, Zakres::Nadmiar},
+                             Granica{1.0, Forma::Podrecznikowa, 170, Zakres::Normalny},
+                             Granica{1.0, Forma::Podrecznikowa, 171, Zakres::Nadmiar},
+                             Granica{kWyrazNormalny, Forma::Podrecznikowa, 3, Zakres::Normalny},
+                             Granica{kWyrazPonizej, Forma::Podrecznikowa, 3, Zakres::Niedomiar},
+                             Granica{kWyrazNormalny, Forma::Podrecznikowa, 4, Zakres::Niedomiar},
+                             Granica{kPoprawkaNormalna, Forma::Programu, 10, Zakres::Normalny},
+                             Granica{kPoprawkaPonizej, Forma::Programu, 10, Zakres::Niedomiar}));
+
+taylor::reference::Wiersz wiersz(double x, Forma forma, int n) {
+    taylor::reference::Anatomia anatomia(x, forma);
+    taylor::reference::Wiersz w{};
+    for (int i = 0; i <= n; ++i) {
+        w = anatomia.nastepny();
+    }
+    return w;
+}
+
+// The textbook sum of degree 170 at 66: the last power overflows, the sum
+// is infinite, and the error and the rounding are -inf; the row before is
+// finite.
+TEST(Reference, TextbookSumWhoseLastPowerOverflows) {
+    const taylor::reference::Wiersz przed = wiersz(66.0, Forma::Podrecznikowa, 169);
+    EXPECT_TRUE(std::isfinite(przed.S));
+    EXPECT_TRUE(std::isfinite(przed.blad));
+    const taylor::reference::Wiersz w = wiersz(66.0, Forma::Podrecznikowa, 170);
+    EXPECT_EQ(w.S, kInf);
+    EXPECT_EQ(w.blad, -kInf);
+    EXPECT_EQ(w.wzgledny, -kInf);
+    EXPECT_EQ(w.zaokraglenie, -kInf);
+    EXPECT_TRUE(std::isfinite(w.obciecie));
+    EXPECT_LE(std::fabs(w.obciecie), w.granicaObciecia);
+}
+
+// The program's sum with no steps at -0 is 0 + (-0) / 1, +0; so is its
+// rounding, and the largest term |-0|.
+TEST(Reference, ExactZeroSumIsPlusZero) {
+    const taylor::reference::Wiersz w = wiersz(-0.0, Forma::Programu, 0);
+    EXPECT_TRUE(takieSameBity(w.S, 0.0));
+    EXPECT_TRUE(takieSameBity(w.zaokraglenie, 0.0));
+    EXPECT_TRUE(takieSameBity(w.najwiekszy, 0.0));
+    EXPECT_TRUE(takieSameBity(w.obciecie, 1.0));
+    EXPECT_TRUE(takieSameBity(w.blad, 1.0));
+}
+
+// At 2.5 the terms are 1, 2.5, 3.125 and 125/48: the program with 2 steps
+// skips 3.125, the largest, and adds 125/48 in its place.
+TEST(Reference, LargestAmongTheTermsAddedOnly) {
+    EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Programu, 2).najwiekszy, 125.0 / 48.0));
+    EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Podrecznikowa, 2).najwiekszy, 3.125));
+    EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Programu, 3).najwiekszy, 3.125));
+}
 
 // e^a rounded to double and to float, as methods.py rounds mpmath's value.
 TEST(Reference, TheCentresExponentialRoundedOnce) {

@@ -269,6 +269,55 @@ TEST_F(TaylorTest, FailedTraceIsReportedAndTheRecordsGoOn) {
     EXPECT_EQ(taylor.BladPliku(), "");
 }
 
+// A console stream that formats otherwise than by default keeps its own
+// formatting for the trace's numbers, as operator<< gives it; the records
+// file is the evaluator's own and formats by default.
+TEST_F(TaylorTest, TraceFollowsTheConsoleStreamsFormatting) {
+    const struct {
+        const char* name;
+        std::ios_base& (*ustaw)(std::ios_base&);
+        std::streamsize precyzja;
+        const char* naglowek;
+    } przypadki[] = {
+        {"precision 3", nullptr, 3, "Badany punkt: 0.333, ilosc krokow: 1\n"},
+        {"scientific", std::scientific, 6, "Badany punkt: 3.333333e-01, ilosc krokow: 1\n"},
+        {"showpos", std::showpos, 6, "Badany punkt: +0.333333, ilosc krokow: +1\n"},
+    };
+    for (const auto& p : przypadki) {
+        std::ostringstream inna;
+        inna.precision(p.precyzja);
+        if (p.ustaw != nullptr) {
+            p.ustaw(inna);
+        }
+        Taylor taylor(inna, plik());
+        taylor.ObliczycWartoscEdoX(1.0 / 3.0, 1);
+        const std::string slad = inna.str();
+        EXPECT_EQ(slad.substr(0, slad.find('\n') + 1), p.naglowek) << p.name;
+        EXPECT_EQ(rekordy().substr(0, rekordy().find(' ')), "0.333333") << p.name;
+    }
+}
+
+// The trace alone: the same lines as with a results file, no file made
+// where it runs, and no failure of a file it never had.
+TEST_F(TaylorTest, TraceWithoutAResultsFileReportsNoFileFailure) {
+    const std::filesystem::path wczesniej = std::filesystem::current_path();
+    std::filesystem::current_path(dir / "");
+    {
+        Taylor taylor(konsola);
+        EXPECT_EQ(taylor.BladPliku(), "");
+        std::ostringstream expected;
+        Taylor reference(expected, (dir / "reference.txt").string());
+        for (const double x : {-1.0, 0.0, 2.5}) {
+            EXPECT_EQ(taylor.ObliczycWartoscEdoX(x, 4), reference.ObliczycWartoscEdoX(x, 4));
+        }
+        EXPECT_EQ(konsola.str(), expected.str());
+        EXPECT_EQ(taylor.BladPliku(), "");
+        EXPECT_EQ(taylor.BladKonsoli(), "");
+    }
+    std::filesystem::current_path(wczesniej);
+    EXPECT_FALSE(std::filesystem::exists(dir / Taylor::NazwaPliku));
+}
+
 using OptymalizacjaTest = TaylorTest;
 
 TEST_F(OptymalizacjaTest, MinusOneWritesNothing) {
@@ -321,8 +370,14 @@ TEST_P(TaylorFormsTest, SameBits) {
     }
     const std::vector<double> punkty = punktyPorownania();
     std::vector<double> tablica(punkty.size());
-    taylor::detail::sumyTablicy(punkty.data(), tablica.data(), punkty.size(), c.iloscKrokow,
-                                c.wariant);
+    const taylor::detail::Wykonanie wykonanie = taylor::detail::sumyTablicy(
+        punkty.data(), tablica.data(), punkty.size(), c.iloscKrokow, c.wariant);
+    // The variant's own code, not a narrower one's, which would give the
+    // same bits more slowly.
+    EXPECT_EQ(wykonanie.wariant, c.wariant);
+    if (c.wariant != taylor::detail::Wariant::Podstawowy) {
+        EXPECT_EQ(wykonanie.pasy, c.wariant == taylor::detail::Wariant::Avx512 ? 8u : 4u);
+    }
     std::ostringstream slad;
     Taylor taylor(slad, plik());
     for (std::size_t k = 0; k < punkty.size(); ++k) {

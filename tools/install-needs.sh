@@ -1,36 +1,59 @@
 #!/bin/sh
 # Installs, on Debian or Ubuntu, what building taylor needs and the machine
 # lacks; where everything is there it installs nothing, on any system.
-#   tools/install-needs.sh run     a C++ compiler, make, CMake and Boost
-#   tools/install-needs.sh test    also GoogleTest, Google Benchmark, gnuplot,
-#                                  groff and bash-completion, which the tests use
+#   tools/install-needs.sh run     a C++ compiler, make, CMake and Boost, and
+#                                  gnuplot, which the plot commands run
+#   tools/install-needs.sh test    also GoogleTest, Google Benchmark, groff and
+#                                  bash-completion, which the tests use
 #   tools/install-needs.sh web     run's, and Emscripten, Node.js, Chromium and
 #                                  GoogleTest's sources
 #   tools/install-needs.sh package run's, and what cpack -G DEB runs
-#                                  (dpkg-shlibdeps and file)
+#                                  (dpkg-shlibdeps and file) and lintian, which
+#                                  checks the package
+#   tools/install-needs.sh bench   test's, and hyperfine, which the
+#                                  benchmark scripts under bench/ time with
 # A need is met by the command or header itself, wherever it came from: a
 # gnuplot or cmake of any origin on PATH serves, a header the compiler
 # finds serves. Only the packages for what is missing are installed, as root
 # or through sudo, and apt is never allowed to remove a package for them
 # (a conflict ends the script with a message instead).
+# What it does goes to standard output, what fails to standard error.
 # Status: 0 everything is there now; 1 something is missing and could not
 # be installed; 2 a wrong call.
 set -eu
 
 program=install-needs
-usage="usage: tools/install-needs.sh run|test|web|package"
+usage="usage: tools/install-needs.sh run|test|web|package|bench"
 # CMake's oldest release that builds the project.
 cmake_oldest=3.16
 
 fail() {
-    echo "$program: $1" >&2
+    printf '%s: %s\n' "$program" "$1" >&2
     exit "${2:-1}"
+}
+
+# shown TEXT: TEXT on one line of plain text, every byte that is not
+# printable ASCII written as C writes it (\x1b, \n), and the backslash and
+# the double quote escaped, so that no byte of it reaches a terminal raw.
+shown() {
+    LC_ALL=C awk 'BEGIN {
+        for (i = 1; i < 256; i++) code[sprintf("%c", i)] = i
+        escape["\n"] = "\\n"; escape["\t"] = "\\t"; escape["\r"] = "\\r"
+        escape["\\"] = "\\\\"; escape["\""] = "\\\""
+        text = ARGV[1]
+        for (k = 1; k <= length(text); k++) {
+            c = substr(text, k, 1)
+            if (c in escape) printf "%s", escape[c]
+            else if (code[c] < 32 || code[c] > 126) printf "\\x%02x", code[c]
+            else printf "%s", c
+        }
+    }' "$1"
 }
 
 [ $# -eq 1 ] || fail "$usage" 2
 case $1 in
-run | test | web | package) need=$1 ;;
-*) fail "unknown argument \"$1\"; $usage" 2 ;;
+run | test | web | package | bench) need=$1 ;;
+*) fail "unknown argument \"$(shown "$1")\"; $usage" 2 ;;
 esac
 
 # The compiler that CMake would pick, the same order as CMake's own search.
@@ -93,14 +116,15 @@ check() {
     command_or make make
     has_cmake || lack "cmake $cmake_oldest or newer" cmake
     header_or boost/multiprecision/cpp_int.hpp libboost-dev
+    command_or gnuplot gnuplot-nox
     case $need in
-    test)
+    test | bench)
         header_or gtest/gtest.h libgtest-dev
         header_or benchmark/benchmark.h libbenchmark-dev
-        command_or gnuplot gnuplot-nox
         command_or groff groff-base
         [ -f /usr/share/bash-completion/bash_completion ] ||
             lack "bash-completion" bash-completion
+        [ "$need" != bench ] || command_or hyperfine hyperfine
         ;;
     web)
         command_or emcc emscripten
@@ -116,6 +140,7 @@ check() {
     package)
         command_or dpkg-shlibdeps dpkg-dev
         command_or file file
+        command_or lintian lintian
         ;;
     esac
 }

@@ -18,11 +18,14 @@ function inline(text, tag) {
   return text.replace(new RegExp(`</(${tag})`, "gi"), "<\\/$1").replace(/<!--/g, "<\\!--");
 }
 
+// The page's script, in the order its parts use one another.
+const SCRIPTS = ["commands.js", "address.js", "forms.js", "charts.js", "picture-files.js", "views.js", "results.js", "page.js"];
+
 const parts = {
   STYLE: inline(read(join(uplot, "dist/uPlot.min.css")) + read(join(source, "page.css")), "style"),
   WORKER: inline([read(join(source, "commands.js")), read(moduleJs), read(join(source, "worker.js"))].join("\n;\n"), "script"),
   UPLOT: inline(read(join(uplot, "dist/uPlot.iife.min.js")), "script"),
-  SCRIPT: inline(read(join(source, "commands.js")) + "\n;\n" + read(join(source, "page.js")), "script"),
+  SCRIPT: inline(SCRIPTS.map((f) => read(join(source, f))).join("\n;\n"), "script"),
 };
 
 let page = read(join(source, "page.html"));

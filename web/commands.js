@@ -1,147 +1,105 @@
-// The explorer's commands as the page shows them: their options with the
-// command line's names and defaults, the file a command writes, and what
-// its pictures draw. An option appears only where the command's own help
-// names it, and a command only where the build has it.
+// The explorer's commands as the page shows them: the page's own words for
+// each view (its title, what to look for, the labels of its fields) and
+// what its pictures draw. The options themselves, with their ranges and
+// defaults, are the command's own: the page reads them from
+// `taylor-explore --describe`.
 "use strict";
 
-const FORM = {
-  name: "form",
-  label: "Form of the sum",
-  kind: "choice",
-  choices: ["program", "textbook"],
-  def: "program",
-  help: "program: closed by the term of degree n+1; textbook: the partial sum",
+// Labels of the options, by name; a view may give its own.
+const LABELS = {
+  steps: "Steps n",
+  "max-steps": "Largest step count N",
+  from: "First point A",
+  to: "Last point B",
+  by: "Increment H",
+  output: "Results file",
+  at: "Points x",
+  form: "Form of the sum",
+  tolerance: "Tolerance T",
+  x: "Point x",
 };
-const points = (max) => [
-  { name: "at", label: "Points x", kind: "list", repeat: true, def: "-1 -0.5 0.5 1",
-    help: "one or more points, separated by spaces" },
-  { name: "max-steps", label: "Largest step count N", kind: "int", def: "20",
-    help: `0 to ${max}` },
-  FORM,
-];
-// The options of a command at one point, its step count at most max.
-const atPoint = (max) => [
-  { name: "x", positional: true, label: "Point x", kind: "number", example: "0.5" },
-  { name: "steps", label: "Steps n", kind: "int", def: "4", help: `0 to ${max}` },
-  FORM,
-];
-const range = [
-  { name: "from", label: "First point A", kind: "number", def: "-1" },
-  { name: "to", label: "Last point B", kind: "number", def: "1" },
-  { name: "by", label: "Increment H", kind: "number", def: "0.1", help: "above 0" },
-];
 
 const COMMANDS = [
   {
     name: "sweep",
     title: "Sweep",
-    summary: "The traced sweep of taylor: the trace of every point, and one record a point in the results file.",
-    options: [
-      { name: "steps", label: "Steps n", kind: "int", def: "4", help: "0 to 1000000" },
-      ...range,
-      { name: "output", label: "Results file", kind: "file", def: "filemoje.txt",
-        help: "the name the download gets" },
-    ],
-    results: "output",
+    look: "The traced sweep of taylor: every point's trace, and one record for each point in the results file. " +
+      "With few steps the error grows quickly away from 0, and faster on the right; switch on log |error| to see " +
+      "where it reaches the rounding floor near 1e-16.",
     // Where a long sweep has got to: the point of the last block written.
     progress: /Badany punkt: ([^,\n]+),/g,
+    results: "output",
     charts: ["sweep"],
   },
   {
     name: "value",
     title: "Value",
-    summary: "One line: x, n, the sum S and exp(x) − S, with 17 significant digits.",
-    options: atPoint(1000000),
+    look: "One line: the point, the steps, the sum S and its error exp(x) − S, with 17 significant digits. " +
+      "Raise the steps and watch the error shrink until it stops at the last digits: the rounding floor.",
+    examples: { x: "0.5" },
     charts: [],
   },
   {
     name: "convergence",
     title: "Convergence",
-    summary: "The sum for 0 to N steps at each point, with its error and the error in units in the last place of exp(x).",
-    options: points(1000000),
+    look: "The error at each step count, for each point. It falls steeply, then stops at a floor; at negative x " +
+      "the floor is far above 1e-16, because large terms of alternating sign cancel. " +
+      "Switch to relative error or ulps to compare points of different size.",
     charts: ["convergence"],
   },
   {
     name: "anatomy",
     title: "Anatomy",
-    summary: "The error of each sum against the exact value, split into truncation and rounding, beside their bounds.",
-    options: points(1000),
+    look: "Each point's error against the exact value, split into truncation (the terms left out) and rounding " +
+      "(the double arithmetic), each below its bound (the thin dashed lines). The thick line is the error: it follows " +
+      "the truncation until the rounding takes over. At x = -20 give it 80 steps: the truncation vanishes, but the " +
+      "rounding of terms near 4e7 leaves an error of about 2e-8, nine times e^-20 itself.",
     charts: ["anatomy"],
   },
   {
     name: "terms",
     title: "Terms",
-    summary: "Each term and the running sum, in the order the sum adds them.",
-    options: atPoint(1000),
+    look: "Each term x^i/i! and the running sum, in the order the sum adds them. The terms grow while i is below |x|, " +
+      "then fall: the largest term sets how much rounding the sum can hold.",
+    examples: { x: "0.5" },
     charts: ["terms"],
   },
   {
     name: "needed",
     title: "Steps needed",
-    summary: "At each point the fewest steps whose sum is within the tolerance of exp(x).",
-    options: [
-      { name: "tolerance", label: "Tolerance T", kind: "number", example: "1e-10" },
-      ...range,
-      FORM,
-      { name: "max-steps", label: "Largest step count N", kind: "int", def: "1000", help: "0 to 1000" },
-    ],
+    look: "The fewest steps whose sum is within the tolerance of exp(x), at each point. More are needed far from 0; " +
+      "where no count up to N reaches the tolerance the table says none (marked at the top), which at negative x " +
+      "is the cancellation, not too few steps.",
+    examples: { tolerance: "1e-10" },
     charts: ["needed"],
   },
   {
     name: "curves",
     title: "Curves",
-    summary: "exp(x) beside the sums of several step counts over a range.",
-    options: [
-      { name: "steps", label: "Step counts", kind: "list", def: "1,2,4,8",
-        help: "separated by commas" },
-      ...range,
-      FORM,
-    ],
+    look: "exp(x) beside the sums of a few step counts, and below them the size of each sum's error. " +
+      "The sums hug exp(x) near 0 and leave it further out; more steps widen the range where they agree. " +
+      "In the program's form 1 step is already the parabola 1 + x²/2 (the last term is of degree n+1).",
+    labels: { steps: "Step counts" },
     charts: ["curves"],
   },
   {
     name: "float-trace",
     title: "Float trace",
-    summary: "The 14-step single-precision run at 0.785, traced step by step.",
-    options: [],
+    look: "The 14-step single-precision run at 0.785, traced step by step: the same sum in float, whose floor is near 1e-7.",
     charts: [],
   },
   {
     name: "float-sum",
     title: "Float sum",
-    summary: "The 14-step single-precision run at an integer x.",
-    options: [
-      { name: "x", positional: true, label: "Integer point x", kind: "int", example: "2" },
-    ],
+    look: "The 14-step single-precision run at an integer x: compare its digits with the double sum of value.",
+    labels: { x: "Integer point x" },
+    examples: { x: "2" },
     charts: [],
   },
 ];
 
-// The argument list of a view: the command, each option given (a repeated
-// one once for each of its values), then the positional ones; a value that
-// begins with "-" and is no number goes after "--", so that it stays a value.
-function argumentList(command, given) {
-  const args = [command.name];
-  const known = new Set(command.options.map((o) => o.name));
-  const positional = [];
-  for (const o of command.options) {
-    if (!given.has(o.name)) continue;
-    for (const v of given.get(o.name)) {
-      if (o.positional) positional.push(v);
-      else args.push(`--${o.name}=${v}`);
-    }
-  }
-  for (const [k, vs] of given) {
-    if (!known.has(k)) for (const v of vs) args.push(`--${k}=${v}`);
-  }
-  if (positional.some((v) => /^-(?![\d.])/.test(v))) args.push("--");
-  return args.concat(positional);
-}
+// What the page opens on: the curves from -4 to 4, where the sums part
+// from exp(x), with the step count on a slider.
+const LANDING = { name: "curves", given: [["steps", "3"], ["from", "-4"], ["to", "4"], ["by", "0.05"]] };
 
-// The values of a repeated option as typed in its field: split at blanks
-// (and at commas, which no number holds).
-function splitList(text) {
-  return text.trim() === "" ? [] : text.trim().split(/[\s,]+/);
-}
-
-if (typeof module !== "undefined") module.exports = { COMMANDS, argumentList, splitList };
+if (typeof module !== "undefined") module.exports = { COMMANDS, LABELS, LANDING };

@@ -1,31 +1,35 @@
-// The explorer page: the views of the commands, their fields and the
-// address, the worker that runs taylor-explore, and the pictures drawn
-// with uPlot from the numbers the worker read out of the output.
+// The explorer page: the views of the commands and their address, the
+// worker that runs taylor-explore, the history of committed changes, and
+// what a finished run shows (results.js the texts, views.js the pictures).
 "use strict";
 
-/* global uPlot, COMMANDS, argumentList, splitList */
+/* global COMMANDS, LANDING, parseHash, makeHash, argumentList, quote, fieldsOf,
+   renderFields, setFields, readFields, effective, markField, refusedField, Pictures, drawView */
 
 const $ = (id) => document.getElementById(id);
 const PROGRAM = "taylor-explore";
 // A run still going after this long shows its progress and a Cancel button.
 const PROGRESS_AFTER_MS = 300;
 const TYPING_PAUSE_MS = 250;
-const COLOURS = ["#0b5cad", "#c2410c", "#15803d", "#7e22ce", "#b91c1c", "#0e7490", "#a16207", "#be185d"];
+// A change is committed (a history entry of its own) after this pause.
+const COMMIT_PAUSE_MS = 1000;
+// A new request while a run younger than this goes on waits for it (a
+// slider's runs follow one another); an older run is cancelled.
+const QUEUE_WITHIN_MS = 1500;
+const DESCRIBE_ID = -1;
 
 let worker = null;
 let available = null; // command name -> its help text, for the commands this build has
-let shown = null; // the command whose fields are on the page
+let described = null; // command name -> its description
+let view = null; // {command, entry, fields}: the view whose fields are shown
 let appliedHash = null;
 let runId = 0;
-let running = null; // {id, timer, args, command}
-let charts = [];
-let downloads = [];
+let running = null; // {id, timer, args, command, began}
+let pending = null;
+let last = null; // the last finished run and its numbers, for the switches
+const pictures = new Pictures($("pictures"));
 
-function workerSource() {
-  const blob = new Blob([$("worker-source").textContent], { type: "text/javascript" });
-  return URL.createObjectURL(blob);
-}
-const workerUrl = workerSource();
+const workerUrl = URL.createObjectURL(new Blob([$("worker-source").textContent], { type: "text/javascript" }));
 
 // A fresh worker; the one before, if any, ends with whatever it was running.
 function startWorker() {
@@ -34,153 +38,12 @@ function startWorker() {
   worker.onmessage = (e) => receive(e.data);
   worker.onerror = (e) => {
     e.preventDefault();
-    showMessage(`The page's worker failed: ${e.message}`);
+    showMessage(`The page's worker failed: ${e.message}`, "error");
     stopped();
   };
 }
 
-// ---- the address -------------------------------------------------------
-
-// "#name&key=value&key=value" as the command and its given options, each
-// with its values in order.
-function parseHash(hash) {
-  const parts = hash.replace(/^#/, "").split("&").filter((p) => p !== "");
-  const given = new Map();
-  let name = "sweep";
-  if (parts.length && !parts[0].includes("=")) name = decodeURIComponent(parts.shift());
-  for (const p of parts) {
-    const at = p.indexOf("=");
-    const key = decodeURIComponent(at < 0 ? p : p.slice(0, at));
-    const value = at < 0 ? "" : decodeURIComponent(p.slice(at + 1));
-    if (!given.has(key)) given.set(key, []);
-    given.get(key).push(value);
-  }
-  return { name, given };
-}
-
-function makeHash(name, given) {
-  const enc = (s) => encodeURIComponent(s).replace(/%2C/g, ",");
-  let hash = `#${enc(name)}`;
-  for (const [k, vs] of given) for (const v of vs) hash += `&${enc(k)}=${enc(v)}`;
-  return hash;
-}
-
-// ---- the fields --------------------------------------------------------
-
-function optionsOf(command) {
-  const help = available[command.name] || "";
-  // An option is offered where the command's help names it; the
-  // positional ones always.
-  return command.options.filter((o) => o.positional || help.includes(`--${o.name}`));
-}
-
-function fieldId(o) {
-  return `field-${o.name}`;
-}
-
-function renderForm(command) {
-  const form = $("options");
-  form.replaceChildren();
-  for (const o of optionsOf(command)) {
-    const div = document.createElement("div");
-    div.className = "field";
-    const label = document.createElement("label");
-    label.htmlFor = fieldId(o);
-    label.textContent = o.label;
-    const flag = document.createElement("code");
-    flag.textContent = o.positional ? ` ${o.name.toUpperCase()}` : ` --${o.name}`;
-    label.append(flag);
-    let input;
-    if (o.kind === "choice") {
-      input = document.createElement("select");
-      for (const c of o.choices) {
-        const opt = document.createElement("option");
-        opt.value = c;
-        opt.textContent = c;
-        input.append(opt);
-      }
-    } else {
-      input = document.createElement("input");
-      input.type = "text";
-      input.inputMode = o.kind === "file" ? "text" : "decimal";
-      input.spellcheck = false;
-    }
-    input.id = fieldId(o);
-    input.name = o.name;
-    const hint = document.createElement("span");
-    hint.className = "hint";
-    hint.id = `${fieldId(o)}-hint`;
-    const parts = [];
-    if (o.def !== undefined) parts.push(`default ${o.def}`);
-    else if (!o.positional) parts.push("no default");
-    if (o.help) parts.push(o.help);
-    hint.textContent = parts.join("; ");
-    const error = document.createElement("span");
-    error.className = "error";
-    error.id = `${fieldId(o)}-error`;
-    input.setAttribute("aria-describedby", `${hint.id} ${error.id}`);
-    input.addEventListener(o.kind === "choice" ? "change" : "input", fieldsChanged);
-    div.append(label, input, hint, error);
-    form.append(div);
-  }
-  shown = command;
-}
-
-// What a field gives: its values, or null where it leaves the command's
-// default (or has nothing, for an option without one).
-function fieldGiven(o) {
-  const text = $(fieldId(o)).value;
-  if (o.repeat) {
-    const values = splitList(text);
-    if (values.length === 0 || values.join(" ") === o.def) return null;
-    return values;
-  }
-  if (text === o.def || (text === "" && o.def === undefined)) return null;
-  return [text];
-}
-
-function fieldText(o, values) {
-  if (values) return o.repeat ? values.join(" ") : values[0];
-  return o.def !== undefined ? o.def : "";
-}
-
-function setFields(command, given) {
-  for (const o of optionsOf(command)) {
-    const values = given.get(o.name) || null;
-    if (JSON.stringify(fieldGiven(o)) !== JSON.stringify(values)) {
-      $(fieldId(o)).value = fieldText(o, values);
-    }
-  }
-}
-
-let typing = null;
-function fieldsChanged() {
-  clearTimeout(typing);
-  typing = setTimeout(() => {
-    const given = new Map();
-    for (const o of optionsOf(shown)) {
-      const values = fieldGiven(o);
-      if (values) given.set(o.name, values);
-    }
-    // Options of the address that have no field stay as they were.
-    for (const [k, vs] of parseHash(location.hash).given) {
-      if (!shown.options.some((o) => o.name === k)) given.set(k, vs);
-    }
-    const hash = makeHash(shown.name, given);
-    if (hash !== location.hash) history.pushState(null, "", hash);
-    follow();
-  }, TYPING_PAUSE_MS);
-}
-
-function markField(name, text) {
-  for (const el of $("options").querySelectorAll("input, select")) {
-    const bad = el.name === name;
-    el.setAttribute("aria-invalid", bad ? "true" : "false");
-    $(`${el.id}-error`).textContent = bad ? text : "";
-  }
-}
-
-// ---- the views ---------------------------------------------------------
+// ---- the views and the address ------------------------------------------
 
 function renderNav() {
   const ul = $("commands");
@@ -191,64 +54,157 @@ function renderNav() {
     const a = document.createElement("a");
     a.textContent = c.title;
     a.dataset.command = c.name;
-    // A command without a default for its positional argument opens with
-    // an example of it.
-    const given = new Map();
-    for (const o of c.options) if (o.example !== undefined) given.set(o.name, [o.example]);
-    a.href = c.name === "sweep" && given.size === 0 ? "#" : makeHash(c.name, given);
+    // A command whose positional argument has no default opens with an example.
+    a.href = makeHash(c.name, new Map(Object.entries(c.examples || {}).map(([k, v]) => [k, [v]])));
     li.append(a);
     ul.append(li);
   }
 }
 
-// The address as the page's state: its view, its fields and its run.
+function showView(command) {
+  if (view && view.command === command) return;
+  const entry = described[command.name];
+  view = { command, entry, fields: fieldsOf(entry, command) };
+  renderFields($("options"), $("quick"), view.fields, fieldsChanged, commit);
+  pictures.clear();
+  clearResults();
+  last = null;
+  $("view-title").textContent = command.title;
+  $("look").textContent = command.look;
+  $("help-name").textContent = `${PROGRAM} ${command.name} --help`;
+  $("help").textContent = available[command.name];
+  document.title = `${command.title}: ${PROGRAM}, e^x by its Taylor series`;
+}
+
+// The address as the page's state: its view, its fields and its run. An
+// empty address is the first screen: the curves with a slider.
 function follow() {
-  if (!available) return;
+  if (!described) return;
   const hash = location.hash;
   if (hash === appliedHash) return;
   appliedHash = hash;
-  const { name, given } = parseHash(hash);
-  const command = COMMANDS.find((c) => c.name === name && available[c.name]);
+  let { name, given, bad } = parseHash(hash);
+  if (name === null && !bad) {
+    name = LANDING.name;
+    if (given.size === 0) given = new Map(LANDING.given.map(([k, v]) => [k, [v]]));
+  }
   for (const a of $("commands").querySelectorAll("a")) {
     if (a.dataset.command === name) a.setAttribute("aria-current", "page");
     else a.removeAttribute("aria-current");
   }
-  if (command) {
-    if (shown !== command) {
-      renderForm(command);
-      clearResults();
-    }
-    setFields(command, given);
-    $("view-title").textContent = command.title;
-    $("summary").textContent = command.summary;
-    start(command, argumentList(command, given));
-  } else {
+  const command = COMMANDS.find((c) => c.name === name && available[c.name]);
+  if (!command) {
     // Not a command of this build: the command line says so.
+    view = null;
     $("options").replaceChildren();
-    shown = null;
+    $("quick").replaceChildren();
+    pictures.clear();
     clearResults();
-    $("view-title").textContent = name;
-    $("summary").textContent = "";
-    start(null, argumentList({ name, options: [] }, given));
+    $("view-title").textContent = name === null ? "The address" : name;
+    $("look").textContent = "";
+    if (bad) return refuse(`${PROGRAM}: ${bad.text}`, null);
+    start(null, argumentList(name, [], given));
+    return;
   }
+  showView(command);
+  setFields(view.fields, given);
+  if (bad) {
+    refuse(`${PROGRAM} ${command.name}: ${bad.text}`, bad.field);
+    return;
+  }
+  start(command, argumentList(command.name, view.fields, given));
 }
 
-function quote(arg) {
-  return /^[\w@%+=:,./-]+$/.test(arg) ? arg : `'${arg.replace(/'/g, "'\\''")}'`;
+// A request the page itself refuses, as the command line refuses its own.
+function refuse(text, field) {
+  if (running) cancel(false);
+  $("command-line").textContent = "";
+  showMessage(text, "error");
+  if (view) markField(view.fields, field, text);
+  ended("refused");
+}
+
+// ---- typing and the history ----------------------------------------------
+
+let typing = null;
+let committing = null;
+let entryOpen = false;
+
+// The fields as the address: the first edit after a commit makes a history
+// entry, later ones replace it until the change is committed.
+function applyFields() {
+  clearTimeout(typing);
+  typing = null;
+  if (!view) return;
+  const given = readFields(view.fields);
+  // Options of the address that have no field stay as they were.
+  for (const [k, vs] of parseHash(location.hash).given) {
+    if (!view.fields.some((f) => f.name === k)) given.set(k, vs);
+  }
+  const hash = makeHash(view.command.name, given);
+  if (hash !== location.hash) {
+    if (entryOpen) history.replaceState(null, "", hash);
+    else history.pushState(null, "", hash);
+    entryOpen = true;
+  }
+  clearTimeout(committing);
+  committing = setTimeout(commit, COMMIT_PAUSE_MS);
+  follow();
+}
+
+function fieldsChanged(live) {
+  clearTimeout(typing);
+  if (live) applyFields();
+  else typing = setTimeout(applyFields, TYPING_PAUSE_MS);
+}
+
+function commit() {
+  if (typing) applyFields();
+  clearTimeout(committing);
+  entryOpen = false;
+}
+
+// ---- the runs ------------------------------------------------------------
+
+function numberOf(name) {
+  const v = effective(view.fields, readFields(view.fields), name);
+  return v ? Number(v[0]) : NaN;
+}
+
+// What the worker may count the run's progress against.
+function expected(command) {
+  if (!command) return undefined;
+  if (["sweep", "needed", "curves"].includes(command.name)) {
+    const from = numberOf("from");
+    const to = numberOf("to");
+    return Number.isFinite(from) && Number.isFinite(to) && to > from ? { from, to } : undefined;
+  }
+  if (["convergence", "anatomy"].includes(command.name)) {
+    const at = effective(view.fields, readFields(view.fields), "at") || [];
+    return { rows: at.length * (numberOf("max-steps") + 1) };
+  }
+  return undefined;
 }
 
 function resultsName(command, args) {
   if (!command || !command.results) return null;
   const flag = `--${command.results}=`;
   const given = args.filter((a) => a.startsWith(flag)).pop();
-  return given !== undefined ? given.slice(flag.length) : command.options.find((o) => o.name === command.results).def;
+  return given !== undefined ? given.slice(flag.length) : view.fields.find((f) => f.name === command.results).def;
 }
 
 function start(command, args) {
-  if (running) cancel(false);
   $("command-line").textContent = [PROGRAM, ...args].map(quote).join(" ");
+  if (running) {
+    if (Date.now() - running.began < QUEUE_WITHIN_MS) {
+      pending = { command, args };
+      return;
+    }
+    cancel(false);
+  }
+  pending = null;
   const id = ++runId;
-  running = { id, command, args, results: resultsName(command, args) };
+  running = { id, command, args, results: resultsName(command, args), began: Date.now() };
   running.timer = setTimeout(() => {
     $("progress").hidden = false;
     $("progress").removeAttribute("value");
@@ -256,13 +212,19 @@ function start(command, args) {
     $("cancel").hidden = false;
   }, PROGRESS_AFTER_MS);
   document.body.dataset.state = "busy";
-  worker.postMessage({ type: "run", id, args, results: running.results });
+  const width = Math.round(($("pictures").clientWidth || 1000) * (window.devicePixelRatio || 1));
+  worker.postMessage({ type: "run", id, args, results: running.results, width, expect: expected(command) });
 }
 
 // For tests and scripts: the state of the last run, and how many have ended.
 function ended(state) {
   document.body.dataset.state = state;
   document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
+  if (pending) {
+    const p = pending;
+    pending = null;
+    start(p.command, p.args);
+  }
 }
 
 function stopped() {
@@ -277,17 +239,45 @@ function cancel(say) {
   if (!running) return;
   startWorker();
   stopped();
+  pending = null;
   if (say) {
     $("progress-text").textContent = "Cancelled; what is shown is from the run before.";
     ended("cancelled");
   }
 }
 
+// The description of the commands, as the explorer gives it: the fields
+// of every view come from it.
+async function describe(msg) {
+  let entries = null;
+  try {
+    if (msg.status === 0 && msg.outBlob) entries = JSON.parse(await msg.outBlob.text()).commands;
+  } catch (e) {
+    entries = null;
+  }
+  $("loading").hidden = true;
+  if (!Array.isArray(entries)) {
+    showMessage(`This build's ${PROGRAM} cannot describe its options (${PROGRAM} --describe): ${msg.err || "no description"}`, "error");
+    return;
+  }
+  described = {};
+  for (const c of COMMANDS) {
+    const entry = entries.find((e) => e.name === c.name);
+    if (available[c.name] && entry && entry.available !== false) described[c.name] = entry;
+    else available[c.name] = null;
+  }
+  renderNav();
+  follow();
+}
+
 function receive(msg) {
   if (msg.type === "ready") {
     available = msg.commands;
-    renderNav();
-    follow();
+    worker.postMessage({ type: "run", id: DESCRIBE_ID, args: ["--describe"], results: null });
+    return;
+  }
+  if (msg.id === DESCRIBE_ID) {
+    if (msg.type !== "progress") describe(msg);
     return;
   }
   if (!running || msg.id !== running.id) return;
@@ -299,94 +289,58 @@ function receive(msg) {
   stopped();
   if (msg.type === "failed") {
     startWorker();
-    showMessage(`The run failed inside the page: ${msg.reason}`);
+    showMessage(`The run failed inside the page: ${msg.reason}`, "error");
     ended("failed");
     return;
   }
   const text = msg.err.replace(/\n$/, "");
   if (msg.status === 2) {
     // Refused: the fields are marked and the earlier results stay.
-    showMessage(text);
-    markField(run.command ? refusedField(run.command, text) : null, text);
+    showMessage(text, "error");
+    if (view) markField(view.fields, refusedField(view.fields, text), text);
     ended("refused");
     return;
   }
-  markField(null, "");
-  showMessage(text);
-  showResults(run, msg);
-  ended("done");
-}
-
-// The field a refusal names: the first option of the view that its
-// message names, or the positional argument named by its upper-case name.
-function refusedField(command, text) {
-  const body = text.replace(/^taylor-explore: /, "");
-  for (const m of body.matchAll(/--([a-z][\w-]*)/g)) {
-    if (command.options.some((o) => !o.positional && o.name === m[1])) return m[1];
-  }
-  const p = command.options.find((o) => o.positional && new RegExp(`\\b${o.name.toUpperCase()}\\b`).test(body));
-  return p ? p.name : null;
+  if (view) markField(view.fields, null, "");
+  showResults(run, msg, () => ended(msg.status === 0 ? "done" : "failed"));
+  // A run that ends well may still have a note (on results that are no numbers).
+  showMessage(text, msg.status === 0 ? "note" : "error");
 }
 
 function showProgress(msg) {
   const c = running.command;
-  const from = Number($(fieldId({ name: "from" }))?.value);
-  const to = Number($(fieldId({ name: "to" }))?.value);
-  const at = Number(msg.at);
-  // For the bar only; the point itself is the trace's own text.
-  if (msg.at !== null && Number.isFinite(at) && to > from) {
-    $("progress").value = Math.min(1, Math.max(0, (at - from) / (to - from)));
+  let fraction = typeof msg.fraction === "number" ? msg.fraction : null;
+  if (fraction === null && msg.at !== null && msg.at !== undefined) {
+    const from = numberOf("from");
+    const to = numberOf("to");
+    const at = Number(msg.at);
+    if (Number.isFinite(at) && to > from) fraction = (at - from) / (to - from);
   }
-  const mb = (msg.bytes / 1048576).toFixed(0);
-  $("progress-text").textContent = msg.at !== null
-    ? `${c.title}: at the point ${msg.at}, ${mb} MB of output so far`
-    : `${mb} MB of output so far`;
+  if (fraction !== null) $("progress").value = Math.min(1, Math.max(0, fraction));
+  const parts = [];
+  if (msg.phase === "pictures") parts.push("preparing the pictures");
+  else if (msg.at !== null && msg.at !== undefined) parts.push(`at the point ${msg.at}`);
+  if (typeof msg.count === "number" && msg.count > 0) parts.push(`${msg.count} rows`);
+  parts.push(`${size(msg.bytes)} of output so far`);
+  $("progress-text").textContent = `${c ? c.title : "Run"}: ${parts.join(", ")}`;
 }
 
-function showMessage(text) {
+// A message of the run; one that points to the command's help offers it.
+function showMessage(text, kind) {
   $("message").textContent = text;
+  $("message").className = text ? kind : "";
+  $("show-help").hidden = !(view && /see taylor-explore [\w-]+ --help/.test(text));
 }
 
-// ---- the results -------------------------------------------------------
-
-function showText(pre, view) {
-  if (view.omitted === 0) {
-    pre.textContent = view.text;
-  } else {
-    pre.textContent = `${view.head}… ${view.omitted} more lines (${view.lines} in all): the download holds every one …\n${view.tail}`;
-  }
-}
-
-function offer(link, blob, name) {
-  const url = URL.createObjectURL(blob);
-  downloads.push(url);
-  link.href = url;
-  link.download = name;
-  link.textContent = `Download ${name} (${blob.size} bytes)`;
-  link.hidden = false;
-}
-
-function clearResults() {
-  for (const u of downloads) URL.revokeObjectURL(u);
-  downloads = [];
-  for (const c of charts) c.destroy();
-  charts = [];
-  $("pictures").replaceChildren();
-  $("out").textContent = "";
-  $("records").textContent = "";
-  $("out-download").hidden = true;
-  $("records-download").hidden = true;
-  $("records-section").hidden = true;
-  showMessage("");
-}
-
-function showResults(run, msg) {
-  const message = $("message").textContent;
+// The texts at once, the pictures after them, each in a task of its own;
+// `then` when they are drawn.
+function showResults(run, msg, then) {
   clearResults();
-  showMessage(message);
   const name = run.args[0];
   showText($("out"), msg.out);
   offer($("out-download"), msg.outBlob, `${PROGRAM}-${name}.txt`);
+  outBlob = msg.outBlob;
+  if (name === "value" && msg.out.omitted === 0 && msg.out.text.trim() !== "") valueTable(msg.out.text);
   if (msg.records) {
     const file = run.results.split("/").pop() || run.results;
     $("records-title").textContent = `Results file ${file}`;
@@ -394,143 +348,45 @@ function showResults(run, msg) {
     showText($("records"), msg.records);
     offer($("records-download"), msg.recordsBlob, file);
   }
-  if (run.command && msg.numbers) {
-    for (const kind of run.command.charts) drawPictures(kind, msg.numbers);
+  last = run.command && msg.numbers ? { run, numbers: msg.numbers } : null;
+  drawLast(then);
+}
+
+function drawLast(then) {
+  pictures.begin();
+  if (last && view && last.run.command === view.command) {
+    const given = new Map();
+    // The run's own values: its address (not the fields, typed on since).
+    const args = parseHash(appliedHash || "").given;
+    for (const f of view.fields) if (args.has(f.name)) given.set(f.name, args.get(f.name));
+    if (appliedHash === "" || appliedHash === null) for (const [k, v] of LANDING.given) given.set(k, [v]);
+    const p = (n) => (effective(view.fields, given, n) || [""]).join(" ");
+    for (const kind of last.run.command.charts) drawView(kind, last.numbers, p, pictures, $("pictures"), () => drawLast());
   }
+  pictures.end(then);
+  const panels = $("pictures").querySelector(".panels");
+  if (panels && panels.children.length === 0) panels.remove();
 }
 
-// ---- the pictures ------------------------------------------------------
+// For the tests: what the pictures draw.
+window.taylorPictures = () => pictures.describe();
 
-// The size of each value, none where it is 0 or no number: what a log
-// axis shows.
-function magnitudes(column) {
-  return Array.from(column, (v) => (Number.isFinite(v) && v !== 0 ? Math.abs(v) : null));
-}
-function values(column) {
-  return Array.from(column, (v) => (Number.isFinite(v) ? v : null));
-}
-
-// A log axis drawn as a linear one over the decades: the errors here span
-// hundreds of them (down to the subnormals), more than uPlot's own log
-// ticks are made for. The legend shows each value as the output has it.
-function decadeAxis(label) {
-  return {
-    label,
-    size: 70,
-    splits: (u, i, min, max) => {
-      const lo = Math.ceil(min);
-      const hi = Math.floor(max);
-      const step = Math.max(1, Math.ceil((hi - lo) / 8));
-      const out = [];
-      for (let k = lo; k <= hi; k += step) out.push(k);
-      return out;
-    },
-    values: (u, splits) => splits.map((k) => `1e${k}`),
-  };
-}
-function decades(column) {
-  return column.map((v) => (v === null ? null : Math.log10(v)));
-}
-
-// The width of a picture: the pictures' column, but never too narrow to read.
-function chartWidth() {
-  return Math.max(280, $("pictures").clientWidth - 8);
-}
-
-function chart(title, xLabel, yLabel, log, series, data, extra) {
-  const box = document.createElement("figure");
-  box.className = "chart";
-  const caption = document.createElement("figcaption");
-  const h = document.createElement("h3");
-  h.textContent = title;
-  caption.append(h);
-  box.append(caption);
-  if (extra) caption.append(extra);
-  $("pictures").append(box);
-  const width = chartWidth();
-  let raw = data;
-  const shown = (d) => (log ? [d[0]].concat(d.slice(1).map(decades)) : d);
-  const opts = {
-    width,
-    height: Math.round(Math.min(320, Math.max(200, width * 0.4))),
-    scales: {
-      x: { time: false },
-      y: log ? { range: (u, min, max) => (min === max ? [Math.floor(min) - 1, Math.ceil(max) + 1] : [Math.floor(min), Math.ceil(max)]) } : {},
-    },
-    axes: [{ label: xLabel }, log ? decadeAxis(yLabel) : { label: yLabel, size: 70 }],
-    series: [{ label: xLabel }].concat(series.map((s, i) => ({
-      label: s, stroke: COLOURS[i % COLOURS.length], width: 1.5, spanGaps: false,
-      points: { show: data[0].length <= 60 },
-      value: (u, v, si, idx) => {
-        const r = idx === null || idx === undefined ? null : raw[si][idx];
-        return r === null || r === undefined ? "–" : String(r);
-      },
-    }))),
-  };
-  const u = new uPlot(opts, shown(data), box);
-  u.root.setAttribute("role", "img");
-  u.root.setAttribute("aria-label", `${title}: ${series.join(", ")} against ${xLabel}; the numbers are in the output below`);
-  charts.push(u);
-  if (charts.length === 1 && !performance.getEntriesByName("first-picture").length) {
-    performance.mark("first-picture");
-  }
-  return {
-    setData: (d) => {
-      raw = d;
-      u.setData(shown(d));
-    },
-  };
-}
-
-function column(table, block, name) {
-  const i = table.columns.indexOf(name);
-  return i < 0 ? null : table.blocks[block][i];
-}
-
-function drawPictures(kind, n) {
-  if (kind === "sweep") {
-    const x = values(n.x);
-    chart("The sum S beside exp(x)", "x", "value", false, ["S", "exp(x)"], [x, values(n.s), values(n.exp)]);
-    chart("The error exp(x) − S", "x", "error", false, ["exp(x) − S"], [x, values(n.err)]);
-    return;
-  }
-  if (!n.blocks || n.blocks.length === 0) return;
-  if (kind === "convergence") {
-    const series = n.blocks.map((_, b) => `x = ${column(n, b, "x")[0]}`);
-    const data = [values(column(n, 0, "n"))].concat(n.blocks.map((_, b) => magnitudes(column(n, b, "exp(x)-S"))));
-    chart("|exp(x) − S| against the step count", "n", "|exp(x) − S|", true, series, data);
-  } else if (kind === "anatomy") {
-    const names = ["error", "truncation", "rounding", "truncation_bound", "rounding_bound"].filter((c) => n.columns.includes(c));
-    const pick = document.createElement("label");
-    pick.textContent = "Point ";
-    const select = document.createElement("select");
-    n.blocks.forEach((_, b) => {
-      const o = document.createElement("option");
-      o.value = String(b);
-      o.textContent = `x = ${column(n, b, "x")[0]}`;
-      select.append(o);
-    });
-    pick.append(select);
-    const dataOf = (b) => [values(column(n, b, "n"))].concat(names.map((c) => magnitudes(column(n, b, c))));
-    const u = chart("The error and its parts against the step count (sizes)", "n", "size", true, names, dataOf(0), pick);
-    select.addEventListener("change", () => u.setData(dataOf(Number(select.value))));
-  } else if (kind === "terms") {
-    chart("The size of each term", "i", "|t|", true, ["|t|"], [values(column(n, 0, "i")), magnitudes(column(n, 0, "t"))]);
-  } else if (kind === "needed") {
-    chart("Steps needed", "x", "n", false, ["n"], [values(column(n, 0, "x")), values(column(n, 0, "n"))]);
-  } else if (kind === "curves") {
-    const names = n.columns.slice(1);
-    chart("exp(x) and the sums", "x", "value", false, names, [values(column(n, 0, "x"))].concat(names.map((c) => values(column(n, 0, c)))));
-  }
-}
-
-window.addEventListener("resize", () => {
-  const width = chartWidth();
-  for (const c of charts) c.setSize({ width, height: c.height });
-});
-window.addEventListener("hashchange", follow);
-window.addEventListener("popstate", follow);
+window.addEventListener("resize", () => pictures.resize());
+window.addEventListener("hashchange", () => { entryOpen = false; follow(); });
+window.addEventListener("popstate", () => { entryOpen = false; follow(); });
 $("cancel").addEventListener("click", () => cancel(true));
+$("show-help").addEventListener("click", () => {
+  $("help-box").open = true;
+  $("help-box").scrollIntoView({ block: "nearest" });
+  $("help-name").focus();
+});
+$("copy-line").addEventListener("click", (e) => copy($("command-line").textContent, e.target));
+// The whole output where it is small enough to copy, else what is shown.
+const COPIED_WHOLE_BELOW = 8e6;
+$("copy-out").addEventListener("click", async (e) => {
+  const whole = outBlob && outBlob.size < COPIED_WHOLE_BELOW;
+  copy(whole ? await outBlob.text() : $("out").textContent, e.target);
+});
 document.addEventListener("keydown", (e) => {
   if (e.key === "Escape" && running) cancel(true);
 });

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes the expected output of the exact explorer commands in this folder.
+"""Writes the expected output of the exact explorer commands in this folder,
+and the records of one long sweep.
 
 Computed here apart from the program: the sums in Python's IEEE double
 arithmetic one operation at a time (1/i! the quotient of the running
@@ -13,9 +14,10 @@ follow the formulas of the README section "Where the error comes from".
 
     /usr/bin/python3 tests/golden/reference/expected.py   (needs python3-mpmath)
 
-takes about two minutes; with ONLY_QUICK=1 in the environment it writes only
-the terms and curves tables.
+takes about four minutes; with ONLY_QUICK=1 in the environment it writes only
+the quick ones: terms, curves, value, convergence and the sweep's records.
 """
+import functools
 import math
 import os
 import sys
@@ -34,7 +36,7 @@ TINY = 2.2250738585072014e-308  # the least normal double
 
 
 FACT = [1.0]
-for i in range(1, 1100):
+for i in range(1, 3100):
     FACT.append(FACT[-1] * i if FACT[-1] != math.inf else math.inf)
 
 
@@ -77,6 +79,7 @@ def up(q):
     return math.nextafter(f, math.inf) if finite(f) and Fraction(f) < q else f
 
 
+@functools.lru_cache(maxsize=None)
 def exact_term(x, d):
     return Fraction(x) ** d / math.factorial(d)
 
@@ -224,6 +227,17 @@ def convergence(points, max_steps, program):
     return "".join(out)
 
 
+def sweep_records(steps, start, stop, by):
+    """The records "x S x exp(x)-S" of a sweep with the program's form."""
+    count = math.floor((stop - start) / by + 1e-9) + 1
+    out, x = [], start
+    for _ in range(count):
+        s = double_sum(x, steps, True)
+        out.append("%g %g %g %g\n" % (x, s, x, math.exp(x) - s))
+        x = x + by
+    return "".join(out)
+
+
 def write(name, text):
     with open(os.path.join(HERE, name), "w", newline="\n") as f:
         f.write(text)
@@ -232,6 +246,19 @@ def write(name, text):
 MIDDLE = [-20.0, -1.0, 0.0, 1.0, 20.0]
 ENDS = [-745.0, -740.0, 709.75, 745.0]
 TINY_POINTS = [1e-300, 5e-324, -2.5e-308]
+# Where the reference's rules turn: at 66 the power of degree 170 overflows
+# and the one of degree 169 does not; at 1 every term up to degree 170 is
+# normal, so only the factorials end the bound; at 2.5 with 2 steps the
+# term the program skips is the largest; -0 with 0 steps sums to an exact 0.
+BOUNDARY_POINTS = [66.0, 1.0, 2.5, -0.0]
+# Pairs of neighbouring doubles: at the first of each a term is exactly the
+# least normal double, at the second just below it. The degree-3 term
+# (1/3!) * x^3 for the textbook sum with 3 steps; the program's correction
+# x^11 / 11! with 10 steps.
+SMALLEST_NORMAL = [5.110913851014446e-103, 5.110913851014445e-103,
+                   5.279477248699917e-28, 5.279477248699916e-28]
+# The ends of the exact commands' points and step counts.
+REFERENCE_ENDS = [-745.0, 745.0]
 for form, program in (("program", True), ("textbook", False)):
     write("terms-minus-20-%s.stdout" % form, terms(-20.0, 60, program))
     write("terms-beyond-170-%s.stdout" % form, terms(1.0, 175, program))
@@ -241,6 +268,14 @@ for form, program in (("program", True), ("textbook", False)):
     write("value-25-steps-%s.stdout" % form,
           "%s 25 %s %s\n" % (fmt(0.5), fmt(s), fmt(math.exp(0.5) - s)))
     write("convergence-%s.stdout" % form, convergence([-1.0, 0.5], 25, program))
+    # e^0 and e^-1e-17 are 1, a power of two: the unit is the step above it.
+    write("convergence-power-of-two-%s.stdout" % form, convergence([0.0, -1e-17], 3, program))
+    write("terms-minus-zero-%s.stdout" % form, terms(-0.0, 0, program))
+    if program:
+        # A trace that fills the console's buffer near the 400th of its 1001 points.
+        write("sweep-by-0.002.file", sweep_records(4, -1.0, 1.0, 0.002))
+    write("terms-minus-745-%s.stdout" % form, terms(-745.0, 1000, program))
+    write("terms-745-%s.stdout" % form, terms(745.0, 1000, program))
     if os.environ.get("ONLY_QUICK"):
         continue
     write("anatomy-middle-%s.stdout" % form, anatomy(MIDDLE, 100, program))
@@ -248,3 +283,7 @@ for form, program in (("program", True), ("textbook", False)):
     write("anatomy-tiny-%s.stdout" % form, anatomy(TINY_POINTS, 30, program))
     write("needed-wide-%s.stdout" % form, needed(1e-12, -30.0, 30.0, 0.25, program))
     write("needed-near-%s.stdout" % form, needed(1e-15, -1.0, 1.0, 0.01, program))
+    write("anatomy-boundaries-%s.stdout" % form, anatomy(BOUNDARY_POINTS, 172, program))
+    write("anatomy-smallest-normal-%s.stdout" % form, anatomy(SMALLEST_NORMAL, 11, program))
+    write("needed-ends-%s.stdout" % form, needed(1e-15, -745.0, 745.0, 1490.0, program))
+    write("anatomy-reference-ends-%s.stdout" % form, anatomy(REFERENCE_ENDS, 1000, program))
