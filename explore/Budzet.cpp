@@ -42,4 +42,12 @@ void sprawdzBudzet(const char* polecenie, const Koszt& k) {
     }
 }
 
+void sprawdzPrace(const char* polecenie, long long praca) {
+    if (praca > kNajwiecejPracy) {
+        throw BladArgumentu{std::string(polecenie) + " would take " + std::to_string(praca) +
+                            " steps of its sums' loops, more than the " + slowo(kNajwiecejPracy) +
+                            " a call may take"};
+    }
+}
+
 }  // namespace taylor::explore

@@ -334,6 +334,10 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
         {"curves",
          {"Usage: taylor-explore curves [--steps N,N,...] [--from A] [--to B] [--by H]",
           "(default 1,2,4,8)", "--form F", kKroki}},
+        {"compare",
+         {"Usage: taylor-explore compare [--steps N] [--from A] [--to B] [--by H]",
+          "[--methods M,M,...]", "(default 20)", "by commas: forward, backward, recurrence,",
+          "reciprocal and reduced (default all, in", kKroki}},
         {"float-trace", {"Usage: taylor-explore float-trace\n", "0.785", "14 steps"}},
         {"float-sum",
          {"Usage: taylor-explore float-sum X\n", "14 steps", "-2147483648",
@@ -386,12 +390,18 @@ TEST(Table, EveryRowInTheHelpAndTheDescription) {
         ASSERT_NE(od, std::string::npos) << p.nazwa;
         const std::size_t doKonca = opis.tekst.find("\n    }", od);
         const std::string czesc = opis.tekst.substr(od, doKonca - od);
+        // A description too long for its line goes on below, in its column.
+        std::string rozwiniety = pomoc.tekst;
+        const std::string dalej = "\n" + std::string(17, ' ');
+        for (std::size_t k; (k = rozwiniety.find(dalej)) != std::string::npos;) {
+            rozwiniety.replace(k, dalej.size(), " ");
+        }
         for (const taylor::explore::Wiersz& w : p.opcje) {
             const std::string zdanie = taylor::explore::pomocWiersza(w);
             EXPECT_NE(pomoc.tekst.find(std::string("  ") + w.nazwa + " " + w.wartosc),
                       std::string::npos)
                 << p.nazwa << " " << w.nazwa;
-            EXPECT_NE(pomoc.tekst.find(zdanie + "\n"), std::string::npos) << zdanie;
+            EXPECT_NE(rozwiniety.find(zdanie + "\n"), std::string::npos) << zdanie;
             EXPECT_NE(czesc.find("\"help\": \"" + zdanie + "\""), std::string::npos) << zdanie;
         }
         // The other way: as many options in each as rows (and --help in the help).
