@@ -119,6 +119,9 @@ in_folders() {
     local includes=$1
     shift
     [ "$includes" != - ] || { "$@"; return; }
+    # No mount namespace where unshare cannot make one (in a chroot, say,
+    # whose root is no mount point to make private).
+    unshare -m true 2>/dev/null || return 77
     # shellcheck disable=SC2016 # expanded by the shell inside the namespace
     unshare -m sh -c '
         includes=$1

@@ -7,6 +7,10 @@
 # PLOT_DIR holds the commands as plot-NAME.sh (the source tree) or as
 # taylor-plot-NAME (installed); TAYLOR_PLOT_DIR, where set, stands for it.
 set -u
+# The cases write hostile names with \u escapes, which bash turns into
+# UTF-8 only under a UTF-8 locale (a fresh system's is C); the commands
+# themselves read names byte by byte, whatever the locale.
+export LC_ALL=C.UTF-8
 case_name=$1 plot_dir=${TAYLOR_PLOT_DIR:-$2} golden=$3 scratch=$4
 work=$scratch/work logs=$scratch/logs recorded=$scratch/record fakes=$scratch/bin
 rm -rf -- "$scratch" && mkdir -p -- "$work" "$logs" "$recorded" "$fakes" && cd -- "$work" || exit 1
