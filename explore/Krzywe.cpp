@@ -23,9 +23,11 @@ constexpr std::size_t kBlok = 256;
 
 }  // namespace
 
-int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma, std::FILE* wyjscie) {
+int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
+           const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
     Nieliczby nieliczby;
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# x exp");
     for (const int k : kroki) {
         konsola.tekst(" S_").calkowita(k);

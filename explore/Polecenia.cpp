@@ -106,8 +106,10 @@ int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {
     return zakoncz({&konsola.blad()}, &nieliczby);
 }
 
-int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+              const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
     Nieliczby nieliczby;
     bool pierwszy = true;

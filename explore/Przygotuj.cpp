@@ -3,6 +3,10 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: a sweep's points are added up here too, to
 // see that each addition moves, and must round as the sweep's own.
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "explore/Analiza.h"
 #include "explore/Budzet.h"
 #include "explore/Polecenia.h"
@@ -74,8 +78,10 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {{linieZbieznosci(punkty.size(), n), kNajdluzszaLiniaZbieznosci},
-            [punkty, n, f] { return zbieznosc(punkty, n, f); }};
+    std::string w = wywolanie(argumenty);
+    const long long najdluzsza = std::max(kNajdluzszaLiniaZbieznosci, szerokoscWywolania(w));
+    return {{linieZbieznosci(punkty.size(), n), najdluzsza},
+            [punkty, n, f, w = std::move(w)] { return zbieznosc(punkty, n, f, w); }};
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
@@ -85,9 +91,11 @@ Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {{linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
-             wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych, "exact rows"},
-            [punkty, n, f] { return anatomia(punkty, n, f); }};
+    std::string w = wywolanie(argumenty);
+    const long long najdluzsza = std::max(kNajdluzszaLiniaAnatomii, szerokoscWywolania(w));
+    return {{linieAnatomii(punkty.size(), n), najdluzsza, wierszeAnatomii(punkty.size(), n),
+             kNajwiecejWierszyDokladnych, "exact rows"},
+            [punkty, n, f, w = std::move(w)] { return anatomia(punkty, n, f, w); }};
 }
 
 Zadanie przygotujWyrazy(const Argumenty& argumenty) {
@@ -96,7 +104,10 @@ Zadanie przygotujWyrazy(const Argumenty& argumenty) {
     const double x = a[O::x];
     const int n = a[O::kroki];
     const Forma f = a[O::forma];
-    return {{linieWyrazow(n), kNajdluzszaLiniaWyrazow}, [x, n, f] { return wyrazy(x, n, f); }};
+    std::string w = wywolanie(argumenty);
+    const long long najdluzsza = std::max(kNajdluzszaLiniaWyrazow, szerokoscWywolania(w));
+    return {{linieWyrazow(n), najdluzsza},
+            [x, n, f, w = std::move(w)] { return wyrazy(x, n, f, w); }};
 }
 
 Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
@@ -106,9 +117,13 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
     const Punkty punkty = punktySweepu(a);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {{liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych, probyPotrzebnych(punkty, n),
-             kNajwiecejProb, "step counts tried"},
-            [punkty, tolerancja, n, f] { return potrzebne(punkty, tolerancja, n, f); }};
+    std::string w = wywolanie(argumenty);
+    const long long najdluzsza = std::max(kNajdluzszaLiniaPotrzebnych, szerokoscWywolania(w));
+    return {{liniePotrzebnych(punkty), najdluzsza, probyPotrzebnych(punkty, n), kNajwiecejProb,
+             "step counts tried"},
+            [punkty, tolerancja, n, f, w = std::move(w)] {
+                return potrzebne(punkty, tolerancja, n, f, w);
+            }};
 }
 #else
 // Never called: the table marks these commands as not in this build.
@@ -129,8 +144,11 @@ Zadanie przygotujKrzywe(const Argumenty& argumenty) {
     const std::vector<int> kroki = a[O::kroki];
     const Punkty punkty = punktySweepu(a);
     const Forma f = a[O::forma];
-    return {{linieKrzywych(punkty), najdluzszaLiniaKrzywych(kroki.size())},
-            [punkty, kroki, f] { return krzywe(punkty, kroki, f); }};
+    std::string w = wywolanie(argumenty);
+    const long long najdluzsza =
+        std::max(najdluzszaLiniaKrzywych(kroki.size()), szerokoscWywolania(w));
+    return {{linieKrzywych(punkty), najdluzsza},
+            [punkty, kroki, f, w = std::move(w)] { return krzywe(punkty, kroki, f, w); }};
 }
 
 Zadanie przygotujSlad(const Argumenty&) {
