@@ -9,10 +9,13 @@
 namespace taylor::explore {
 
 long long bajty(const Koszt& k) {
-    if (k.najdluzszaLinia > 0 && k.linie > kNajwiecejBajtow / k.najdluzszaLinia) {
+    const long long reszta = k.pierwszaLinia > 0 ? k.linie - 1 : k.linie;
+    if (k.pierwszaLinia > kNajwiecejBajtow ||
+        (k.najdluzszaLinia > 0 &&
+         reszta > (kNajwiecejBajtow - k.pierwszaLinia) / k.najdluzszaLinia)) {
         return kNajwiecejBajtow + 1;
     }
-    return k.linie * k.najdluzszaLinia;
+    return k.pierwszaLinia + reszta * k.najdluzszaLinia;
 }
 
 std::string slowoBajtow(long long b) {

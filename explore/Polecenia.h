@@ -51,8 +51,8 @@ inline constexpr long long kNajdluzszaLiniaPrzebiegu =
 
 // The tables (convergence and those of Analiza.h) open with their call, a
 // line "# taylor-explore ..." (wywolanie, Argumenty.h), then a header line
-// "# x n ..." naming the columns. The widest line of a table is the wider of
-// its rows' bound and its call's bytes.
+// "# x n ..." naming the columns. The call's bytes, with its line's end, are
+// counted apart from the widest of the other lines (Budzet.h).
 inline long long szerokoscWywolania(const std::string& wywolanie) {
     return static_cast<long long>(wywolanie.size()) + szerokosc::kKoniecLinii;
 }

@@ -3,7 +3,6 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: a sweep's points are added up here too, to
 // see that each addition moves, and must round as the sweep's own.
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -51,6 +50,12 @@ Punkty punktySweepu(const Dla<P>& a) {
     return {od.wartosc, co.wartosc, ile};
 }
 
+// A table's cost with its first line, the call `wywolanie`.
+Koszt zWywolaniem(Koszt k, const std::string& wywolanie) {
+    k.pierwszaLinia = szerokoscWywolania(wywolanie);
+    return k;
+}
+
 }  // namespace
 
 Zadanie przygotujPrzebieg(const Argumenty& argumenty) {
@@ -79,8 +84,7 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
     std::string w = wywolanie(argumenty);
-    const long long najdluzsza = std::max(kNajdluzszaLiniaZbieznosci, szerokoscWywolania(w));
-    return {{linieZbieznosci(punkty.size(), n), najdluzsza},
+    return {zWywolaniem({linieZbieznosci(punkty.size(), n), kNajdluzszaLiniaZbieznosci}, w),
             [punkty, n, f, w = std::move(w)] { return zbieznosc(punkty, n, f, w); }};
 }
 
@@ -92,9 +96,10 @@ Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
     std::string w = wywolanie(argumenty);
-    const long long najdluzsza = std::max(kNajdluzszaLiniaAnatomii, szerokoscWywolania(w));
-    return {{linieAnatomii(punkty.size(), n), najdluzsza, wierszeAnatomii(punkty.size(), n),
-             kNajwiecejWierszyDokladnych, "exact rows"},
+    return {zWywolaniem({linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
+                         wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych,
+                         "exact rows"},
+                        w),
             [punkty, n, f, w = std::move(w)] { return anatomia(punkty, n, f, w); }};
 }
 
@@ -105,8 +110,7 @@ Zadanie przygotujWyrazy(const Argumenty& argumenty) {
     const int n = a[O::kroki];
     const Forma f = a[O::forma];
     std::string w = wywolanie(argumenty);
-    const long long najdluzsza = std::max(kNajdluzszaLiniaWyrazow, szerokoscWywolania(w));
-    return {{linieWyrazow(n), najdluzsza},
+    return {zWywolaniem({linieWyrazow(n), kNajdluzszaLiniaWyrazow}, w),
             [x, n, f, w = std::move(w)] { return wyrazy(x, n, f, w); }};
 }
 
@@ -118,9 +122,9 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
     std::string w = wywolanie(argumenty);
-    const long long najdluzsza = std::max(kNajdluzszaLiniaPotrzebnych, szerokoscWywolania(w));
-    return {{liniePotrzebnych(punkty), najdluzsza, probyPotrzebnych(punkty, n), kNajwiecejProb,
-             "step counts tried"},
+    return {zWywolaniem({liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych,
+                         probyPotrzebnych(punkty, n), kNajwiecejProb, "step counts tried"},
+                        w),
             [punkty, tolerancja, n, f, w = std::move(w)] {
                 return potrzebne(punkty, tolerancja, n, f, w);
             }};
@@ -145,9 +149,7 @@ Zadanie przygotujKrzywe(const Argumenty& argumenty) {
     const Punkty punkty = punktySweepu(a);
     const Forma f = a[O::forma];
     std::string w = wywolanie(argumenty);
-    const long long najdluzsza =
-        std::max(najdluzszaLiniaKrzywych(kroki.size()), szerokoscWywolania(w));
-    return {{linieKrzywych(punkty), najdluzsza},
+    return {zWywolaniem({linieKrzywych(punkty), najdluzszaLiniaKrzywych(kroki.size())}, w),
             [punkty, kroki, f, w = std::move(w)] { return krzywe(punkty, kroki, f, w); }};
 }
 

@@ -121,13 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "sweep could write 175439000 lines of up to 57 bytes, more than the 10 GB a "
                 "call may write"},
-        // A header, 98 blocks of 1000001 rows of at most 102 bytes, two blank
-        // lines between.
-        Granica{punktyZbieznosci(98), 1 + 98 * 1000001LL + 2 * 97LL, nullptr},
+        // The call (946 bytes at 98 points: "# taylor-explore convergence", 98
+        // " --at 0.5", " --max-steps 1000000 --form program" and the line's
+        // end), a header, 98 blocks of 1000001 rows of at most 102 bytes, two
+        // blank lines between.
+        Granica{punktyZbieznosci(98), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
         Granica{punktyZbieznosci(99), 0,
-                "convergence could write 99000296 lines of up to 102 bytes, more than the 10 "
+                "convergence could write 99000297 lines of up to 102 bytes, more than the 10 "
                 "GB"},
-        Granica{{"convergence"}, 1 + 4 * 21 + 2 * 3LL, nullptr},
+        Granica{{"convergence"}, 2 + 4 * 21 + 2 * 3LL, nullptr},
         Granica{{"value", "0.5", "--steps", "1000000"}, 1, nullptr},
         Granica{{"value", "0.5", "--steps", "99999999999999999999"},
                 0,
@@ -136,29 +138,30 @@ INSTANTIATE_TEST_SUITE_P(
         Granica{{"float-sum", "2147483647"}, 3, nullptr},
         Granica{{"float-sum", "-2147483649"}, 0, "X: \"-2147483649\" is outside the range of int"},
         Granica{{"float-trace"}, 14, nullptr},
-        // The exact commands: a header, then n + 1 terms, or a line a point.
-        Granica{{"terms", "1", "--steps", "1000"}, 1002, nullptr},
+        // The exact commands: the call and a header, then n + 1 terms, or a
+        // line a point.
+        Granica{{"terms", "1", "--steps", "1000"}, 1003, nullptr},
         Granica{{"terms", "1", "--steps", "1001"},
                 0,
                 "--steps: \"1001\" is outside the step counts 0 to 1000"},
-        Granica{{"curves", "--from", "0", "--to", "9999999", "--by", "1"}, 10000001, nullptr},
+        Granica{{"curves", "--from", "0", "--to", "9999999", "--by", "1"}, 10000002, nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "-0.99999999991", "--by",
                  "1e-11"},
-                1 + 10,
+                2 + 10,
                 nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--to", "745.1"},
                 0,
                 "--to: \"745.1\" is outside -745 to 745"},
         Granica{{"needed"}, 0, "--tolerance is required"},
-        Granica{{"anatomy", "--at", "-745", "--max-steps", "1000"}, 1002, nullptr},
+        Granica{{"anatomy", "--at", "-745", "--max-steps", "1000"}, 1003, nullptr},
         // The exact commands' own bounds on their work: 10^7 exact rows,
         // 4 * 10^8 step counts tried.
-        Granica{punktyAnatomii(9990), 1 + 9990 * 1001LL + 2 * 9989LL, nullptr},
+        Granica{punktyAnatomii(9990), 2 + 9990 * 1001LL + 2 * 9989LL, nullptr},
         Granica{punktyAnatomii(9991), 0,
                 "anatomy would take 10000991 exact rows, more than the 10000000 a call may take"},
         Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "0.9999998", "--by",
                  "2e-7", "--max-steps", "39"},
-                1 + 10000000,
+                2 + 10000000,
                 nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "0.9999998", "--by",
                  "2e-7", "--max-steps", "40"},
