@@ -382,6 +382,21 @@ check_rows() {
     esac
 }
 
+# called OPTION: the value the table's call line gives OPTION ("--form",
+# say), or '' for a table without one, or without that option.
+called() {
+    fact "call_$1"
+}
+
+# sum_words: ", the program's sum" or ", the textbook sum", as the table's
+# call says, or '' for a table without a call.
+sum_words() {
+    case $(called --form) in
+        program) printf '%s' ", the program's sum" ;;
+        textbook) printf '%s' ", the textbook sum" ;;
+    esac
+}
+
 # fact NAME: the value that the checks gave NAME in `facts`.
 fact() {
     awk -v name="$1" '$1 == name { print $2; exit }' <"$scratch/facts"

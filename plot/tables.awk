@@ -124,7 +124,24 @@ length($0) > longest {
     complain(sprintf("line %d is longer than %d bytes; no table of the explorer holds such a line", NR, longest))
 }
 
+# call_line(): the first line "# taylor-explore COMMAND --option value ...",
+# the call that wrote the table: its numbers and its form become facts
+# ("call_--max-steps", say) for the title; a value of another shape is left
+# out. An older table has no such line.
+function call_line(    k) {
+    if (NR != 1 || $1 != "#" || $2 != "taylor-explore") return 0
+    fact("call", $3)
+    for (k = 4; k < NF; k++) {
+        if ($k !~ /^--[a-z-]+$/) continue
+        if ($(k + 1) ~ /^(program|textbook)$/ || is_decimal($(k + 1)) || $(k + 1) ~ /^[0-9]+(,[0-9]+)*$/)
+            fact("call_" $k, $(k + 1))
+        k++
+    }
+    return 1
+}
+
 /^[ \t]*#/ {
+    if (call_line()) next
     kind = header_kind($0)
     if (kind != "" && kind != own)
         refuse_kind(kind, "a table of taylor-explore " kind)
