@@ -705,10 +705,16 @@ titles-from-the-call)
     expect 0 "^$N: wrote needed.png$" "./needed.png ./needed.txt" bash "$needed" --tolerance 1e-12
     [ "$(title_drawn)" = "Steps the Taylor series of exp(x) needs for a relative error within 1e-12, x from -30 to 1, the textbook sum" ] ||
         fail "the title is '$(title_drawn)'"
-    { echo "$call convergence --at -1 --at 0.5 --max-steps 1 --form program"; table; } >convergence.txt
+    # A call of many points is longer than any other line, and read whole.
+    at=$(printf ' --at 0.5%.0s' {1..300})
+    { echo "$call convergence --at -1$at --max-steps 1 --form program"; table; } >convergence.txt
     expect 0 "^$C: wrote convergence.png$" "./convergence.png ./convergence.txt ./needed.png ./needed.txt" bash "$convergence"
     [ "$(title_drawn)" = "Error of the Taylor series of exp(x) with 0 to 1 steps, the program's sum" ] ||
         fail "the title is '$(title_drawn)'"
+    { echo "$call convergence --at -1$at --max-steps 1 --form program"; table; echo "1 x"; } >bad.txt
+    expect 1 "^$C: bad.txt: line 9 holds 2 fields" "./bad.txt ./convergence.png ./convergence.txt ./needed.png ./needed.txt" \
+        bash "$convergence" bad.txt
+    rm -- bad.txt
     { echo "$call anatomy --at -1 --at -745 --max-steps 1 --form textbook"; anatomy_table | head -n 6; } >anatomy.txt
     expect 0 "^$A: wrote anatomy.png$" "./anatomy.png ./anatomy.txt ./convergence.png ./convergence.txt ./needed.png ./needed.txt" bash "$anatomy"
     [ "$(title_drawn)" = "Error, truncation and rounding of the Taylor series of exp(x) over 0 to 1 steps, the textbook sum" ] ||
