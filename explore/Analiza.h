@@ -36,8 +36,7 @@ inline long long wierszeAnatomii(std::size_t punkty, int maksKrokow) {
 }
 
 // "i t S" for each term the sum with n steps adds, in order.
-int wyrazy(double x, int n, Forma forma, const std::string& wywolanie,
-           std::FILE* wyjscie = stdout);
+int wyrazy(double x, int n, Forma forma, const std::string& wywolanie, std::FILE* wyjscie = stdout);
 // The call and a header, then n + 1 terms in either form.
 inline long long linieWyrazow(int n) { return n + 3LL; }
 inline constexpr long long kNajdluzszaLiniaWyrazow =

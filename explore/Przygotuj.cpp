@@ -96,11 +96,11 @@ Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
     std::string w = wywolanie(argumenty);
-    return {zWywolaniem({linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
-                         wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych,
-                         "exact rows"},
-                        w),
-            [punkty, n, f, w = std::move(w)] { return anatomia(punkty, n, f, w); }};
+    return {
+        zWywolaniem({linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
+                     wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych, "exact rows"},
+                    w),
+        [punkty, n, f, w = std::move(w)] { return anatomia(punkty, n, f, w); }};
 }
 
 Zadanie przygotujWyrazy(const Argumenty& argumenty) {

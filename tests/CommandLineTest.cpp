@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,6 +86,21 @@ std::vector<const char*> punktyZbieznosci(std::size_t ile) {
     return a;
 }
 
+// convergence at 98 points with 1000000 steps, the first point written with
+// `cyfry` digits ("0.5000..."), so that the call line takes what the rows
+// leave of the bound on bytes.
+std::vector<const char*> dlugiPunkt(std::size_t cyfry) {
+    static std::list<std::string> teksty;
+    teksty.push_back("0.5" + std::string(cyfry - 2, '0'));
+    std::vector<const char*> a = {"convergence", "--max-steps", "1000000", "--at",
+                                  teksty.back().c_str()};
+    for (int k = 1; k < 98; ++k) {
+        a.push_back("--at");
+        a.push_back("0.5");
+    }
+    return a;
+}
+
 // anatomy at `ile` points with the most steps.
 std::vector<const char*> punktyAnatomii(std::size_t ile) {
     std::vector<const char*> a = {"anatomy", "--max-steps", "1000"};
@@ -127,8 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         // blank lines between.
         Granica{punktyZbieznosci(98), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
         Granica{punktyZbieznosci(99), 0,
-                "convergence could write 99000297 lines of up to 102 bytes, more than the 10 "
-                "GB"},
+                "convergence could write a first line of 956 bytes and 99000296 more lines of "
+                "up to 102 bytes, more than the 10 GB"},
+        // The rows of 98 points take 98000293 * 102 = 9996029886 bytes; a call
+        // line of "# taylor-explore convergence --at X", 97 " --at 0.5",
+        // " --max-steps 1000000 --form program" and its end (945 bytes
+        // besides X) takes the rest when X has 3969169 digits.
+        Granica{dlugiPunkt(3969169), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
+        Granica{dlugiPunkt(3969170), 0,
+                "convergence could write a first line of 3970115 bytes and 98000293 more lines "
+                "of up to 102 bytes, more than the 10 GB a call may write"},
         Granica{{"convergence"}, 2 + 4 * 21 + 2 * 3LL, nullptr},
         Granica{{"value", "0.5", "--steps", "1000000"}, 1, nullptr},
         Granica{{"value", "0.5", "--steps", "99999999999999999999"},

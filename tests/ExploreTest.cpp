@@ -159,9 +159,10 @@ TEST_F(ExploreTest, ValueWritesTheLinesItCounts) {
 TEST_F(ExploreTest, ConvergenceWritesTheLinesItCounts) {
     for (const auto& p : kPunkty) {
         for (const int n : {0, 3}) {
-            EXPECT_EQ(
-                linie(wypisz([&](std::FILE* f) { return e::zbieznosc(p, n, Forma::Programu, kWywolanie, f); })),
-                e::linieZbieznosci(p.size(), n));
+            EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                          return e::zbieznosc(p, n, Forma::Programu, kWywolanie, f);
+                      })),
+                      e::linieZbieznosci(p.size(), n));
         }
     }
 }
@@ -199,21 +200,24 @@ TEST_F(ExploreTest, LinesStayWithinTheWidthTheBoundCounts) {
             najdluzsza(wypisz([x](std::FILE* f) { return e::wartosc(x, 7, Forma::Programu, f); })),
             e::kNajdluzszaLiniaWartosci);
     }
-    EXPECT_LE(najdluzsza(wypisz(
-                  [](std::FILE* f) { return e::zbieznosc(kSzerokie, 40, Forma::Programu, kWywolanie, f); })),
+    EXPECT_LE(najdluzsza(wypisz([](std::FILE* f) {
+                  return e::zbieznosc(kSzerokie, 40, Forma::Programu, kWywolanie, f);
+              })),
               e::kNajdluzszaLiniaZbieznosci);
     EXPECT_LE(najdluzsza(wypisz([&](std::FILE* f) {
                   return e::krzywe(punkty, {1, 1000000}, Forma::Programu, kWywolanie, f);
               })),
               e::najdluzszaLiniaKrzywych(2));
 #ifdef TAYLOR_EXPLORE_DOKLADNE
-    EXPECT_LE(najdluzsza(wypisz(
-                  [](std::FILE* f) { return e::anatomia(kSzerokie, 40, Forma::Programu, kWywolanie, f); })),
+    EXPECT_LE(najdluzsza(wypisz([](std::FILE* f) {
+                  return e::anatomia(kSzerokie, 40, Forma::Programu, kWywolanie, f);
+              })),
               e::kNajdluzszaLiniaAnatomii);
     for (const double x : kSzerokie) {
-        EXPECT_LE(
-            najdluzsza(wypisz([x](std::FILE* f) { return e::wyrazy(x, 40, Forma::Programu, kWywolanie, f); })),
-            e::kNajdluzszaLiniaWyrazow);
+        EXPECT_LE(najdluzsza(wypisz([x](std::FILE* f) {
+                      return e::wyrazy(x, 40, Forma::Programu, kWywolanie, f);
+                  })),
+                  e::kNajdluzszaLiniaWyrazow);
     }
     EXPECT_LE(najdluzsza(wypisz([&](std::FILE* f) {
                   return e::potrzebne(punkty, 1e-15, 1000, Forma::Programu, kWywolanie, f);
@@ -225,16 +229,18 @@ TEST_F(ExploreTest, LinesStayWithinTheWidthTheBoundCounts) {
 #ifdef TAYLOR_EXPLORE_DOKLADNE
 TEST_F(ExploreTest, AnatomyWritesTheLinesItCounts) {
     for (const auto& p : kPunkty) {
-        EXPECT_EQ(
-            linie(wypisz([&](std::FILE* f) { return e::anatomia(p, 2, Forma::Programu, kWywolanie, f); })),
-            e::linieAnatomii(p.size(), 2));
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                      return e::anatomia(p, 2, Forma::Programu, kWywolanie, f);
+                  })),
+                  e::linieAnatomii(p.size(), 2));
     }
 }
 
 TEST_F(ExploreTest, TermsWritesTheLinesItCounts) {
     for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
         for (const int n : {0, 1, 4}) {
-            EXPECT_EQ(linie(wypisz([&](std::FILE* f) { return e::wyrazy(2.0, n, forma, kWywolanie, f); })),
+            EXPECT_EQ(linie(wypisz(
+                          [&](std::FILE* f) { return e::wyrazy(2.0, n, forma, kWywolanie, f); })),
                       e::linieWyrazow(n))
                 << n;
         }
@@ -243,8 +249,9 @@ TEST_F(ExploreTest, TermsWritesTheLinesItCounts) {
 
 TEST_F(ExploreTest, NeededWritesTheLinesItCounts) {
     for (const e::Punkty& p : kSweepy) {
-        EXPECT_EQ(linie(wypisz(
-                      [&](std::FILE* f) { return e::potrzebne(p, 1e-6, 30, Forma::Programu, kWywolanie, f); })),
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                      return e::potrzebne(p, 1e-6, 30, Forma::Programu, kWywolanie, f);
+                  })),
                   e::liniePotrzebnych(p));
     }
 }
