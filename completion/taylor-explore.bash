@@ -1,15 +1,18 @@
 # Bash completion of taylor-explore: its commands, each command's options,
-# the forms after --form and file names after --output.
+# the words after --form, --method and --type, and file names after --output.
 
 # The options of each command; -h and --help, which every command takes,
 # are added to each.
 _taylor_explore_options() {
     case $1 in
     sweep) echo "--steps --from --to --by --output" ;;
-    value | terms) echo "--steps --form" ;;
-    convergence | anatomy) echo "--at --max-steps --form" ;;
-    needed) echo "--tolerance --from --to --by --max-steps --form" ;;
-    curves) echo "--steps --from --to --by --form" ;;
+    value) echo "--steps --form --method --type --center" ;;
+    terms) echo "--steps --form" ;;
+    convergence) echo "--at --max-steps --form --method --type --center" ;;
+    anatomy) echo "--at --max-steps --form" ;;
+    needed) echo "--tolerance --from --to --by --max-steps --form --method --type --center" ;;
+    compare) echo "--steps --from --to --by --form --type --center --methods" ;;
+    curves) echo "--steps --from --to --by --form --method --type --center" ;;
     float-trace | float-sum) echo "" ;;
     esac
 }
@@ -17,7 +20,7 @@ _taylor_explore_options() {
 # Completes the word under the cursor; a value of an option (after a space
 # or an "=") gets the values it may take, a number nothing.
 _taylor_explore() {
-    local commands="sweep value convergence anatomy terms needed curves float-trace float-sum"
+    local commands="sweep value convergence anatomy terms needed curves compare float-trace float-sum"
     local cur=${COMP_WORDS[COMP_CWORD]}
     local option=""
     # bash parts "--output=FILE" into "--output", "=" and "FILE".
@@ -45,7 +48,15 @@ _taylor_explore() {
         mapfile -t COMPREPLY < <(compgen -W "program textbook" -- "$cur")
         return 0
         ;;
-    --steps | --from | --to | --by | --at | --max-steps | --tolerance)
+    --method | --methods)
+        mapfile -t COMPREPLY < <(compgen -W "forward backward recurrence horner compensated reciprocal reduced" -- "$cur")
+        return 0
+        ;;
+    --type)
+        mapfile -t COMPREPLY < <(compgen -W "double float" -- "$cur")
+        return 0
+        ;;
+    --steps | --from | --to | --by | --at | --max-steps | --tolerance | --center)
         return 0
         ;;
     esac

@@ -1,4 +1,5 @@
-// The results file's lock: flock on POSIX systems, LockFileEx on Windows.
+// The results file's lock: flock on POSIX systems, a named semaphore on
+// Windows.
 #include "evaluator/BlokadaPliku.h"
 
 #include <fcntl.h>
@@ -8,6 +9,8 @@
 #if defined(_WIN32)
 #include <io.h>
 #include <windows.h>
+
+#include <cstdio>
 #else
 #include <sys/file.h>
 #include <unistd.h>
@@ -19,24 +22,11 @@ namespace taylor {
 
 #if defined(_WIN32)
 
-namespace {
-
-// Windows locks byte ranges, and a locked range keeps out the writes of
-// every other handle, the program's own file stream included. So the lock
-// is on one byte far beyond anything a results file holds: locking past the
-// end of a file is allowed, and the records are never touched by it.
-constexpr DWORD kBajtBlokadyNiski = 0xFFFFFFFFu;
-constexpr DWORD kBajtBlokadyWysoki = 0x7FFFFFFFu;
-
-OVERLAPPED bajtBlokady() {
-    OVERLAPPED miejsce{};
-    miejsce.Offset = kBajtBlokadyNiski;
-    miejsce.OffsetHigh = kBajtBlokadyWysoki;
-    return miejsce;
-}
-
-}  // namespace
-
+// Windows locks byte ranges mandatorily: a locked range, even past the end,
+// keeps other handles from emptying the file, the program's own stream
+// included. So the lock is a semaphore of one, named after the file's
+// identity on its volume (the same for every name and link of it), which
+// every run on this machine sees.
 BlokadaPliku::BlokadaPliku(const std::string& sciezka) {
     struct _stat64 stan {};
     if (_stat64(sciezka.c_str(), &stan) == 0 && (stan.st_mode & _S_IFMT) != _S_IFREG) {
@@ -48,25 +38,34 @@ BlokadaPliku::BlokadaPliku(const std::string& sciezka) {
         return;
     }
     const auto uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(d));
-    if (GetFileType(uchwyt) != FILE_TYPE_DISK) {
-        _close(d);
+    BY_HANDLE_FILE_INFORMATION plik{};
+    const bool dysk =
+        GetFileType(uchwyt) == FILE_TYPE_DISK && GetFileInformationByHandle(uchwyt, &plik) != 0;
+    _close(d);
+    if (!dysk) {
         return;
     }
-    OVERLAPPED miejsce = bajtBlokady();
-    if (LockFileEx(uchwyt, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                   &miejsce) == 0) {
-        zajetaPrzezInny = GetLastError() == ERROR_LOCK_VIOLATION;
-        _close(d);
+    char nazwa[64];
+    std::snprintf(nazwa, sizeof nazwa, "Local\\taylor-results-%08lx-%08lx%08lx",
+                  static_cast<unsigned long>(plik.dwVolumeSerialNumber),
+                  static_cast<unsigned long>(plik.nFileIndexHigh),
+                  static_cast<unsigned long>(plik.nFileIndexLow));
+    HANDLE s = CreateSemaphoreA(nullptr, 1, 1, nazwa);
+    if (s == nullptr) {
         return;
     }
-    deskryptor = d;
+    if (WaitForSingleObject(s, 0) != WAIT_OBJECT_0) {
+        zajetaPrzezInny = true;
+        CloseHandle(s);
+        return;
+    }
+    semafor = s;
 }
 
 BlokadaPliku::~BlokadaPliku() {
-    if (deskryptor >= 0) {
-        OVERLAPPED miejsce = bajtBlokady();
-        UnlockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(deskryptor)), 0, 1, 0, &miejsce);
-        _close(deskryptor);
+    if (semafor != nullptr) {
+        ReleaseSemaphore(static_cast<HANDLE>(semafor), 1, nullptr);
+        CloseHandle(static_cast<HANDLE>(semafor));
     }
 }
 

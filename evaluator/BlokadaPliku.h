@@ -32,7 +32,11 @@ public:
     static constexpr const char* kOpisZajetej = "another run is writing it";
 
 private:
-    int deskryptor = -1;
+#if defined(_WIN32)
+    void* semafor = nullptr;  // the semaphore taken
+#else
+    int deskryptor = -1;  // the file, flocked
+#endif
     bool zajetaPrzezInny = false;
 };
 

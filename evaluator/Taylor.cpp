@@ -63,8 +63,6 @@ float sumaPojedynczejPrecyzji(float E, Potega potegaKroku, Slad slad) {
 
 // The precision of a stream's default formatting.
 constexpr std::streamsize kDomyslnaPrecyzja = 6;
-// Room for %g at precision 6: sign, six digits, point, "e-308".
-constexpr std::size_t kDlugoscOgolnie = 16;
 
 // Whether `s` formats as a stream does by default, in the classic locale:
 // a double then prints as printf's %g, which std::to_chars writes as well,
@@ -83,22 +81,30 @@ public:
         : s(strumien), zwykly(domyslneFormatowanie(strumien)) {}
     void tekst(const char* t, std::size_t n) { s.write(t, static_cast<std::streamsize>(n)); }
     void ogolnie(double v) {
-        if (!zwykly) {
-            s << v;
+#if defined(__cpp_lib_to_chars)
+        if (zwykly) {
+            // Room for %g at precision 6: sign, six digits, point, "e-308".
+            constexpr std::size_t kDlugoscOgolnie = 16;
+            char tekst[kDlugoscOgolnie];
+            const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, v,
+                                                         std::chars_format::general,
+                                                         static_cast<int>(kDomyslnaPrecyzja));
+            s.write(tekst, r.ptr - tekst);
             return;
         }
-        char tekst[kDlugoscOgolnie];
-        const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, v,
-                                                     std::chars_format::general,
-                                                     static_cast<int>(kDomyslnaPrecyzja));
-        s.write(tekst, r.ptr - tekst);
+#endif
+        // A library without the floating-point std::to_chars (libc++ before
+        // 14, emscripten's among them) formats through the stream.
+        s << v;
     }
     void calkowita(int v) { s << v; }
     void koniecLinii() { s << std::endl; }
 
 private:
     std::ostream& s;
-    bool zwykly;  // formats by default, as taken at the start of the trace
+    // Formats by default, as taken at the start of the trace; unread where
+    // the library has no std::to_chars for doubles.
+    [[maybe_unused]] bool zwykly;
 };
 
 // A stream's failure seldom says why; errno, cleared before the operation,

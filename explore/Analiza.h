@@ -44,8 +44,14 @@ inline constexpr long long kNajdluzszaLiniaWyrazow =
 
 // For each point "x n", the least n <= maksKrokow whose exact relative
 // error is at most tolerancja, or "x none".
-int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
+int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, const Sposob& sposob,
               const std::string& wywolanie, std::FILE* wyjscie = stdout);
+inline int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
+                     const std::string& wywolanie, std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return potrzebne(punkty, tolerancja, maksKrokow, s, wywolanie, wyjscie);
+}
 // The call and a header, then a line a point.
 inline long long liniePotrzebnych(const Punkty& punkty) { return 2 + punkty.ile; }
 inline constexpr long long kNajdluzszaLiniaPotrzebnych =
@@ -57,19 +63,40 @@ inline constexpr int kOstatniaZmiana = detail::kNajwiekszaSkonczonaSilnia + 1;
 // bound keeps a call within about a minute here.
 inline constexpr long long kNajwiecejProb = 400000000;
 // The step counts tried at each point: 0 to N, and none past the last one
-// that changes the sum.
-inline long long probyPotrzebnych(const Punkty& punkty, int maksKrokow) {
-    return punkty.ile * (std::min(maksKrokow, kOstatniaZmiana) + 1LL);
+// that changes the sum; the recurrence and Horner's rule, which have no
+// factorial table, may change at every count.
+inline long long probyPotrzebnych(const Punkty& punkty, int maksKrokow,
+                                  Metoda metoda = Metoda::Forward) {
+    const bool rosnie = metoda == Metoda::Recurrence || metoda == Metoda::Horner;
+    return punkty.ile * ((rosnie ? maksKrokow : std::min(maksKrokow, kOstatniaZmiana)) + 1LL);
 }
 
 // For each point "x exp(x) S_k1 S_k2 ...", one sum for each step count.
-int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
+int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sposob,
            const std::string& wywolanie, std::FILE* wyjscie = stdout);
+inline int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
+                  const std::string& wywolanie, std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return krzywe(punkty, kroki, s, wywolanie, wyjscie);
+}
 // The call and a header, then a line a point.
 inline long long linieKrzywych(const Punkty& punkty) { return 2 + punkty.ile; }
 // x, exp(x) and a sum for each step count; the header's " S_k" are shorter.
 inline long long najdluzszaLiniaKrzywych(std::size_t krokow) {
     return (2 + static_cast<long long>(krokow)) * (szerokosc::kDokladna + 1) +
+           szerokosc::kKoniecLinii;
+}
+
+// For each point "x r_1 r_2 ...", r the exact relative error (e^x - S) / e^x
+// of each method's sum, rounded once; the call and a header naming the
+// methods first.
+int porownanie(const Punkty& punkty, int n, const Sposob& sposob, const std::vector<Metoda>& metody,
+               const std::string& wywolanie, std::FILE* wyjscie = stdout);
+inline long long liniePorownania(const Punkty& punkty) { return 2 + punkty.ile; }
+// x and a number for each method; the header's names are shorter.
+inline long long najdluzszaLiniaPorownania(std::size_t metod) {
+    return (1 + static_cast<long long>(metod)) * (szerokosc::kDokladna + 1) +
            szerokosc::kKoniecLinii;
 }
 

@@ -67,12 +67,11 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
             konsola.koniecLinii();
             // Nothing more can arrive once the table has failed.
             if (!konsola.blad().empty()) {
-                return zakoncz({&konsola.blad()}, &nieliczby);
+                return zakoncz(konsola, &nieliczby);
             }
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int wyrazy(double x, int n, Forma forma, const std::string& wywolanie, std::FILE* wyjscie) {
@@ -92,8 +91,7 @@ int wyrazy(double x, int n, Forma forma, const std::string& wywolanie, std::FILE
             break;
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 }  // namespace taylor::explore

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluator/Metody.h"
 #include "evaluator/Sumy.h"
 #include "explore/Dziesietne.h"
 #include "explore/Tabela.h"
@@ -57,6 +58,9 @@ void czytaj(const Wiersz& w, const std::string& tekst, int& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, double& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, Liczba& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, Forma& wynik);
+void czytaj(const Wiersz& w, const std::string& tekst, Metoda& wynik);
+void czytaj(const Wiersz& w, const std::string& tekst, Typ& wynik);
+void czytaj(const Wiersz& w, const std::string& tekst, std::vector<Metoda>& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, std::vector<int>& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, std::string& wynik);
 

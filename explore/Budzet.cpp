@@ -35,10 +35,10 @@ void sprawdzBudzet(const char* polecenie, const Koszt& k) {
     if (b > kNajwiecejBajtow) {
         // A first line wider than the others is named, or the count would not add up.
         const bool pierwsza = k.pierwszaLinia > k.najdluzszaLinia;
-        const std::string linie =
-            pierwsza ? "a first line of " + std::to_string(k.pierwszaLinia) + " bytes and " +
-                           std::to_string(k.linie - 1) + " more lines"
-                     : std::to_string(k.linie) + " lines";
+        const std::string linie = pierwsza ? "a first line of " + std::to_string(k.pierwszaLinia) +
+                                                 " bytes and " + std::to_string(k.linie - 1) +
+                                                 " more lines"
+                                           : std::to_string(k.linie) + " lines";
         throw BladArgumentu{std::string(polecenie) + " could write " + linie + " of up to " +
                             std::to_string(k.najdluzszaLinia) + " bytes, more than the " +
                             slowoBajtow(kNajwiecejBajtow) + " a call may write"};
@@ -46,6 +46,14 @@ void sprawdzBudzet(const char* polecenie, const Koszt& k) {
     if (k.najwiecejPracy > 0 && k.praca > k.najwiecejPracy) {
         throw BladArgumentu{std::string(polecenie) + " would take " + std::to_string(k.praca) +
                             " " + k.czego + ", more than the " + slowo(k.najwiecejPracy) +
+                            " a call may take"};
+    }
+}
+
+void sprawdzPrace(const char* polecenie, long long praca) {
+    if (praca > kNajwiecejPracy) {
+        throw BladArgumentu{std::string(polecenie) + " would take " + std::to_string(praca) +
+                            " steps of its sums' loops, more than the " + slowo(kNajwiecejPracy) +
                             " a call may take"};
     }
 }

@@ -47,6 +47,14 @@ std::string slowoBajtow(long long b);
 // bounds, naming its size.
 void sprawdzBudzet(const char* polecenie, const Koszt& k);
 
+// The most steps one call's sums may run beyond the terms of the factorial
+// table (taylor::praca): the loops of the recurrence and of Horner's rule,
+// which grow with the step count.
+constexpr long long kNajwiecejPracy = 500000000;
+
+// Refuses a call of `polecenie` whose sums would run more.
+void sprawdzPrace(const char* polecenie, long long praca);
+
 }  // namespace taylor::explore
 
 #endif  // TAYLOR_EXPLORE_BUDZET_H

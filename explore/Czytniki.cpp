@@ -168,6 +168,56 @@ void czytaj(const Wiersz& w, const std::string& tekst, Forma& wynik) {
     wynik = Forma::Podrecznikowa;
 }
 
+namespace {
+
+// "a, b or c": the row's words, for a message.
+std::string wyliczenie(const Wiersz& w) {
+    std::string t;
+    for (std::size_t k = 0; k < w.wybory.size(); ++k) {
+        t += k == 0 ? "" : (k + 1 == w.wybory.size() ? " and " : ", ");
+        t += w.wybory[k];
+    }
+    return t;
+}
+
+}  // namespace
+
+void czytaj(const Wiersz& w, const std::string& tekst, Metoda& wynik) {
+    for (const Metoda m : kMetody) {
+        if (tekst == nazwa(m)) {
+            wynik = m;
+            return;
+        }
+    }
+    odrzuc(w.nazwa, tekst, "is not a method; the methods are " + wyliczenie(w));
+}
+
+void czytaj(const Wiersz& w, const std::string& tekst, Typ& wynik) {
+    for (const Typ t : {Typ::Double, Typ::Float}) {
+        if (tekst == nazwa(t)) {
+            wynik = t;
+            return;
+        }
+    }
+    odrzuc(w.nazwa, tekst, "is not a type; the types are " + wyliczenie(w));
+}
+
+// Methods parted by commas, "forward,reduced"; an empty one is refused.
+void czytaj(const Wiersz& w, const std::string& tekst, std::vector<Metoda>& wynik) {
+    wynik.clear();
+    std::string::size_type poczatek = 0;
+    for (;;) {
+        const std::string::size_type przecinek = tekst.find(',', poczatek);
+        Metoda m{};
+        czytaj(w, tekst.substr(poczatek, przecinek - poczatek), m);
+        wynik.push_back(m);
+        if (przecinek == std::string::npos) {
+            return;
+        }
+        poczatek = przecinek + 1;
+    }
+}
+
 // Step counts parted by commas, "1,2,4,8"; an empty one is refused.
 void czytaj(const Wiersz& w, const std::string& tekst, std::vector<int>& wynik) {
     wynik.clear();

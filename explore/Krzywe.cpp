@@ -23,8 +23,11 @@ constexpr std::size_t kBlok = 256;
 
 }  // namespace
 
-int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
+int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sposob,
            const std::string& wywolanie, std::FILE* wyjscie) {
+    const Forma forma = sposob.forma;
+    const bool programu = sposob.metoda == Metoda::Forward && sposob.typ == Typ::Double &&
+                          sposob.srodek == 0.0 && sposob.wykladnikSrodka == 1.0;
     Wyjscie konsola(wyjscie, kBladTabeli);
     Nieliczby nieliczby;
     konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
@@ -45,11 +48,11 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
             nastepny = nastepny + punkty.co;
         }
         for (std::size_t k = 0; k < kroki.size(); ++k) {
-            if (forma == Forma::Programu) {
+            if (programu && forma == Forma::Programu) {
                 detail::sumyTablicy(x.data(), sumy[k].data(), ile, kroki[k], wariant);
             } else {
                 for (std::size_t i = 0; i < ile; ++i) {
-                    sumy[k][i] = sumaWFormie(forma, x[i], kroki[k]);
+                    sumy[k][i] = sumaSposobem(sposob, x[i], kroki[k]);
                 }
             }
         }
@@ -57,7 +60,7 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
             const double wartoscExp = std::exp(x[i]);
             konsola.dokladnie(x[i]).tekst(" ", 1).dokladnie(wartoscExp);
             for (const std::array<double, kBlok>& s : sumy) {
-                nieliczby.sprawdz(x[i], s[i], wartoscExp);
+                nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s[i], wartoscExp);
                 konsola.tekst(" ", 1).dokladnie(s[i]);
             }
             konsola.koniecLinii();
@@ -67,8 +70,7 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
             break;
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 }  // namespace taylor::explore

@@ -40,6 +40,16 @@ void Nieliczby::sprawdzPojedyncza(double x, float S) {
     }
 }
 
+void Nieliczby::sprawdzWTypie(bool wPojedynczej, double x, double S, double wartoscExp,
+                              double bladWUlp) {
+    if (wPojedynczej && !std::isfinite(S)) {
+        sprawdzPojedyncza(x, static_cast<float>(S));
+        sprawdz(x, 0.0, wartoscExp);
+        return;
+    }
+    sprawdz(x, S, wartoscExp, bladWUlp);
+}
+
 std::string Nieliczby::uwaga() const {
     if (punkty == 0) {
         return {};

@@ -17,6 +17,11 @@ public:
     // The single-precision sum S at x.
     void sprawdzPojedyncza(double x, float S);
 
+    // As sprawdz, S being a float value where `wPojedynczej`: its inf or nan
+    // is then the single-precision sum's.
+    void sprawdzWTypie(bool wPojedynczej, double x, double S, double wartoscExp,
+                       double bladWUlp = 0.0);
+
     // The note, or "" when every result was a number: "the results at x = 710
     // hold inf or nan: ...", without the program's name.
     std::string uwaga() const;

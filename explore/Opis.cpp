@@ -52,6 +52,8 @@ const char* rodzaj(Rodzaj r) {
             return "integer-list";
         case Rodzaj::Wybor:
             return "choice";
+        case Rodzaj::ListaWyborow:
+            return "choice-list";
         case Rodzaj::Plik:
             return "file";
     }

@@ -94,19 +94,24 @@ int przebieg(const Przebieg& p) {
     return zakoncz({&konsola.blad(), &bladPliku}, &nieliczby);
 }
 
-int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie) {
+double sumaSposobem(const Sposob& s, double x, int n) {
+    const bool programu = s.metoda == Metoda::Forward && s.typ == Typ::Double && s.srodek == 0.0 &&
+                          s.wykladnikSrodka == 1.0;
+    return programu ? sumaWFormie(s.forma, x, n) : taylor::suma(s, x, n);
+}
+
+int wartosc(double x, int iloscKrokow, const Sposob& sposob, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
-    const double S = sumaWFormie(forma, x, iloscKrokow);
+    const double S = sumaSposobem(sposob, x, iloscKrokow);
     konsola.dokladnie(x).tekst(" ").calkowita(iloscKrokow).tekst(" ").dokladnie(S).tekst(" ");
     const double wartoscExp = std::exp(x);
     konsola.dokladnie(wartoscExp - S).koniecLinii();
-    konsola.oproznij();
     Nieliczby nieliczby;
-    nieliczby.sprawdz(x, S, wartoscExp);
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x, S, wartoscExp);
+    return zakoncz(konsola, &nieliczby);
 }
 
-int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, const Sposob& sposob,
               const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
     konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
@@ -121,19 +126,18 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
         const double wartoscExp = std::exp(x);
         const double jednostka = ulp(wartoscExp);
         for (int n = 0; n <= maksKrokow; ++n) {
-            const double S = sumaWFormie(forma, x, n);
+            const double S = sumaSposobem(sposob, x, n);
             const double d = wartoscExp - S;
             konsola.dokladnie(x).tekst(" ").calkowita(n).tekst(" ").dokladnie(S).tekst(" ");
             konsola.dokladnie(d).tekst(" ").ogolnieWTabeli(d / jednostka).koniecLinii();
-            nieliczby.sprawdz(x, S, wartoscExp, d / jednostka);
+            nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x, S, wartoscExp, d / jednostka);
             // Nothing more can arrive once the table has failed.
             if (!konsola.blad().empty()) {
-                return zakoncz({&konsola.blad()}, &nieliczby);
+                return zakoncz(konsola, &nieliczby);
             }
         }
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, &nieliczby);
+    return zakoncz(konsola, &nieliczby);
 }
 
 int sladPojedynczejPrecyzji() {

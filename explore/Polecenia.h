@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "evaluator/Metody.h"
 #include "evaluator/Sumy.h"
 #include "explore/Budzet.h"
 
 namespace taylor::explore {
 
 using taylor::Forma;
+using taylor::Metoda;
+using taylor::Sposob;
+using taylor::Typ;
 
 // Points as the sweep makes them: od, then each previous point plus co.
 struct Punkty {
@@ -61,10 +65,19 @@ inline long long szerokoscWywolania(const std::string& wywolanie) {
 // very bits of the evaluator's sum.
 double sumaWFormie(Forma forma, double x, int n);
 
+// The sum with n steps by the method, type, form and centre: with the
+// defaults the program's own, by its own code.
+double sumaSposobem(const Sposob& s, double x, int n);
+
 // One line "x n S exp(x)-S", every number with 17 significant digits, S the
 // sum in the given form; a note on standard error where a result is inf or
 // nan (Nieliczby.h).
-int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie = stdout);
+int wartosc(double x, int iloscKrokow, const Sposob& sposob, std::FILE* wyjscie = stdout);
+inline int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return wartosc(x, iloscKrokow, s, wyjscie);
+}
 inline long long linieWartosci() { return 1; }
 inline constexpr long long kNajdluzszaLiniaWartosci =
     3 * szerokosc::kDokladna + szerokosc::kCalkowita + 3 + szerokosc::kKoniecLinii;
@@ -72,8 +85,14 @@ inline constexpr long long kNajdluzszaLiniaWartosci =
 // For each point the lines of `wartosc` for 0 to maksKrokow steps, with one
 // more column, the error in units in the last place of exp(x); the call and
 // a header line first, and two blank lines between the points; the same note.
-int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+int zbieznosc(const std::vector<double>& punkty, int maksKrokow, const Sposob& sposob,
               const std::string& wywolanie, std::FILE* wyjscie = stdout);
+inline int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+                     const std::string& wywolanie, std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return zbieznosc(punkty, maksKrokow, s, wywolanie, wyjscie);
+}
 // The call, a header, maksKrokow + 1 lines a point, two blank lines between
 // points.
 inline long long linieZbieznosci(std::size_t punkty, int maksKrokow) {

@@ -51,12 +51,33 @@ std::string zLimitami(std::string t) {
     return t;
 }
 
-// One line of a help's list: a left part too long for its column gets two
-// spaces after it instead.
+// One entry of a help's list: a left part too long for its column gets two
+// spaces after it instead; words past kSzerokosc go on below, in the column.
 std::string wiersz(const std::string& lewa, const std::string& prawa) {
     std::string t = "  " + lewa;
     t += t.size() + 1 < kKolumnaOpisu ? std::string(kKolumnaOpisu - t.size(), ' ') : "  ";
-    return t + prawa + "\n";
+    std::size_t dlugosc = t.size();
+    bool pierwsze = true;
+    std::size_t poczatek = 0;
+    while (poczatek <= prawa.size()) {
+        std::size_t koniec = prawa.find(' ', poczatek);
+        if (koniec == std::string::npos) {
+            koniec = prawa.size();
+        }
+        const std::string slowoOpisu = prawa.substr(poczatek, koniec - poczatek);
+        if (!pierwsze && dlugosc + 1 + slowoOpisu.size() > kSzerokosc) {
+            t += "\n" + std::string(kKolumnaOpisu, ' ');
+            dlugosc = kKolumnaOpisu;
+        } else if (!pierwsze) {
+            t += " ";
+            ++dlugosc;
+        }
+        t += slowoOpisu;
+        dlugosc += slowoOpisu.size();
+        pierwsze = false;
+        poczatek = koniec + 1;
+    }
+    return t + "\n";
 }
 
 // The usage line of a command, wrapped below its first word's end.

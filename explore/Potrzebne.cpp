@@ -92,8 +92,10 @@ int rozstrzygnijPrzyblizenie(const reference::DwaSlowa& V, double S, double T) {
 // (|E - e^x| <= u E where E is normal) and r = fl(|fl(E - S)| / E), the exact
 // relative error lies within r (1 +- 3.01 u) +- 1.01 u; the margins below are
 // twice that, for the roundings of their own arithmetic.
-int najmniejszaIlosc(double x, double T, int N, Forma forma) {
-    KolejneSumyWFormie sumy(x, forma);
+int najmniejszaIlosc(double x, double T, int N, const Sposob& sposob) {
+    const bool programu = sposob.metoda == Metoda::Forward && sposob.typ == Typ::Double &&
+                          sposob.srodek == 0.0 && sposob.wykladnikSrodka == 1.0;
+    KolejneSumyWFormie sumy(x, sposob.forma);
     const bool przyblizona =
         x >= -reference::kZasiegPrzyblizonej && x <= reference::kZasiegPrzyblizonej;
     const reference::DwaSlowa V =
@@ -101,9 +103,12 @@ int najmniejszaIlosc(double x, double T, int N, Forma forma) {
     std::optional<reference::Wykladnicza> wykladnicza;
     bool wDouble = false;
     double E = 0.0;
-    const int ostatnia = std::min(N, kOstatniaZmiana);
+    // The recurrence and Horner's rule have no factorial table: their sums
+    // may change at every step count.
+    const bool rosnie = sposob.metoda == Metoda::Recurrence || sposob.metoda == Metoda::Horner;
+    const int ostatnia = rosnie ? N : std::min(N, kOstatniaZmiana);
     for (int n = 0; n <= ostatnia; ++n) {
-        const double S = sumy.nastepna();
+        const double S = programu ? sumy.nastepna() : sumaSposobem(sposob, x, n);
         if (!std::isfinite(S)) {
             continue;  // an infinite or undefined error reaches nothing
         }
@@ -142,14 +147,14 @@ int najmniejszaIlosc(double x, double T, int N, Forma forma) {
 
 }  // namespace
 
-int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
+int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, const Sposob& sposob,
               const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
     konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# x n").koniecLinii();
     double x = punkty.od;
     for (long long k = 0; k < punkty.ile; ++k) {
-        const int n = najmniejszaIlosc(x, tolerancja, maksKrokow, forma);
+        const int n = najmniejszaIlosc(x, tolerancja, maksKrokow, sposob);
         konsola.dokladnie(x).tekst(" ");
         if (n < 0) {
             konsola.tekst("none");
@@ -163,8 +168,7 @@ int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma for
         }
         x = x + punkty.co;
     }
-    konsola.oproznij();
-    return zakoncz({&konsola.blad()}, nullptr);
+    return zakoncz(konsola, nullptr);
 }
 
 }  // namespace taylor::explore

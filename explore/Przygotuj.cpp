@@ -4,6 +4,7 @@
 // The guard above comes first: a sweep's points are added up here too, to
 // see that each addition moves, and must round as the sweep's own.
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "explore/Analiza.h"
@@ -13,6 +14,9 @@
 #include "explore/Uchwyty.h"
 #include "explore/Widoczny.h"
 #include "explore/Zakresy.h"
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+#include "reference/Srodek.h"
+#endif
 
 namespace taylor::explore {
 
@@ -56,6 +60,52 @@ Koszt zWywolaniem(Koszt k, const std::string& wywolanie) {
     return k;
 }
 
+// The method, type, form and centre of a command's sums, e^a from the
+// exact reference.
+template <class P>
+Sposob sposob(const Dla<P>& a) {
+    Sposob s;
+    if constexpr (!std::is_same_v<P, opcje::Compare>) {
+        s.metoda = a[P::metoda];
+    }
+    s.typ = a[P::typ];
+    s.forma = a[P::forma];
+    const Liczba srodek = a[P::srodek];
+    s.srodek = srodek.wartosc;
+#ifdef TAYLOR_EXPLORE_DOKLADNE
+    s.wykladnikSrodka = reference::wykladnikSrodka(s.srodek, s.typ);
+#else
+    if (s.srodek != 0.0) {
+        odrzuc("--center", a.tekst(P::srodek),
+               "needs the exact reference for e^a, which this build lacks");
+    }
+#endif
+    return s;
+}
+
+// The steps beyond the factorial table of the sums with 0 to n steps.
+long long pracaDo(Metoda m, int n) {
+    long long w = 0;
+    for (int k = 0; k <= n; ++k) {
+        w += praca(m, k);
+    }
+    return w;
+}
+
+// The sums' steps for each of `metody` with each of `kroki`, at every point;
+// refused past the bound as soon as the count passes it, so that it cannot
+// overflow (each sum's work is below 2^20, the points below 2^24).
+void sprawdzPraceSum(const char* polecenie, long long punkty, const std::vector<Metoda>& metody,
+                     const std::vector<int>& kroki) {
+    long long w = 0;
+    for (const Metoda m : metody) {
+        for (const int k : kroki) {
+            w += praca(m, k) * punkty;
+            sprawdzPrace(polecenie, w);
+        }
+    }
+}
+
 }  // namespace
 
 Zadanie przygotujPrzebieg(const Argumenty& argumenty) {
@@ -73,8 +123,8 @@ Zadanie przygotujWartosc(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const double x = a[O::x];
     const int n = a[O::kroki];
-    const Forma f = a[O::forma];
-    return {{linieWartosci(), kNajdluzszaLiniaWartosci}, [x, n, f] { return wartosc(x, n, f); }};
+    const Sposob s = sposob(a);
+    return {{linieWartosci(), kNajdluzszaLiniaWartosci}, [x, n, s] { return wartosc(x, n, s); }};
 }
 
 Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
@@ -82,10 +132,11 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
-    const Forma f = a[O::forma];
+    const Sposob s = sposob(a);
+    sprawdzPrace("convergence", static_cast<long long>(punkty.size()) * pracaDo(s.metoda, n));
     std::string w = wywolanie(argumenty);
     return {zWywolaniem({linieZbieznosci(punkty.size(), n), kNajdluzszaLiniaZbieznosci}, w),
-            [punkty, n, f, w = std::move(w)] { return zbieznosc(punkty, n, f, w); }};
+            [punkty, n, s, w = std::move(w)] { return zbieznosc(punkty, n, s, w); }};
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
@@ -120,17 +171,39 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
     const double tolerancja = a[O::tolerancja];
     const Punkty punkty = punktySweepu(a);
     const int n = a[O::maksKrokow];
-    const Forma f = a[O::forma];
+    const Sposob s = sposob(a);
+    sprawdzPrace("needed", punkty.ile * pracaDo(s.metoda, n));
     std::string w = wywolanie(argumenty);
-    return {zWywolaniem({liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych,
-                         probyPotrzebnych(punkty, n), kNajwiecejProb, "step counts tried"},
-                        w),
-            [punkty, tolerancja, n, f, w = std::move(w)] {
-                return potrzebne(punkty, tolerancja, n, f, w);
-            }};
+    return {
+        zWywolaniem({liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych,
+                     probyPotrzebnych(punkty, n, s.metoda), kNajwiecejProb, "step counts tried"},
+                    w),
+        [punkty, tolerancja, n, s, w = std::move(w)] {
+            return potrzebne(punkty, tolerancja, n, s, w);
+        }};
+}
+Zadanie przygotujPorownanie(const Argumenty& argumenty) {
+    using O = opcje::Compare;
+    const Dla<O> a(argumenty);
+    const int n = a[O::kroki];
+    const Punkty punkty = punktySweepu(a);
+    const Sposob s = sposob(a);
+    const std::vector<Metoda> metody = a[O::metody];
+    sprawdzPraceSum("compare", punkty.ile, metody, {n});
+    // The exact e^x once a point, then one exact quotient a method.
+    const long long ilorazy = punkty.ile * static_cast<long long>(metody.size());
+    std::string w = wywolanie(argumenty);
+    return {
+        zWywolaniem({liniePorownania(punkty), najdluzszaLiniaPorownania(metody.size()), ilorazy,
+                     kNajwiecejWierszyDokladnych, "exact relative errors"},
+                    w),
+        [punkty, n, s, metody, w = std::move(w)] { return porownanie(punkty, n, s, metody, w); }};
 }
 #else
 // Never called: the table marks these commands as not in this build.
+Zadanie przygotujPorownanie(const Argumenty&) {
+    return {{}, [] { return 1; }};
+}
 Zadanie przygotujAnatomie(const Argumenty&) {
     return {{}, [] { return 1; }};
 }
@@ -147,10 +220,11 @@ Zadanie przygotujKrzywe(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const std::vector<int> kroki = a[O::kroki];
     const Punkty punkty = punktySweepu(a);
-    const Forma f = a[O::forma];
+    const Sposob s = sposob(a);
+    sprawdzPraceSum("curves", punkty.ile, {s.metoda}, kroki);
     std::string w = wywolanie(argumenty);
     return {zWywolaniem({linieKrzywych(punkty), najdluzszaLiniaKrzywych(kroki.size())}, w),
-            [punkty, kroki, f, w = std::move(w)] { return krzywe(punkty, kroki, f, w); }};
+            [punkty, kroki, s, w = std::move(w)] { return krzywe(punkty, kroki, s, w); }};
 }
 
 Zadanie przygotujSlad(const Argumenty&) {

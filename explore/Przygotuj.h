@@ -24,6 +24,7 @@ Zadanie przygotujAnatomie(const Argumenty& a);
 Zadanie przygotujWyrazy(const Argumenty& a);
 Zadanie przygotujPotrzebne(const Argumenty& a);
 Zadanie przygotujKrzywe(const Argumenty& a);
+Zadanie przygotujPorownanie(const Argumenty& a);
 Zadanie przygotujSlad(const Argumenty& a);
 Zadanie przygotujSume(const Argumenty& a);
 

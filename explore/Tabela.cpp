@@ -42,6 +42,62 @@ Wiersz forma() {
     return {"--form", "F",       Rodzaj::Wybor,           {},    "program",
             {},       "the sum", {"program", "textbook"}, false, false};
 }
+std::vector<const char*> slowaMetod() {
+    std::vector<const char*> w;
+    for (const Metoda m : kMetody) {
+        w.push_back(nazwa(m));
+    }
+    return w;
+}
+Wiersz metoda() {
+    return {"--method",   "M",   Rodzaj::Wybor, {}, "forward", {}, "how the terms are summed",
+            slowaMetod(), false, false};
+}
+Wiersz typ() {
+    return {"--type",
+            "T",
+            Rodzaj::Wybor,
+            {},
+            "double",
+            {},
+            "the type of every operation",
+            {nazwa(Typ::Double), nazwa(Typ::Float)},
+            false,
+            false};
+}
+Wiersz srodek() {
+    return {"--center",
+            "A",
+            Rodzaj::Rzeczywista,
+            punktDokladnie(),
+            "0",
+            {},
+            "the centre a of the series, {}",
+            {},
+            false,
+            false};
+}
+
+Wiersz metody() {
+    static const std::string wszystkie = [] {
+        std::string t;
+        for (const Metoda m : kMetody) {
+            t += (t.empty() ? "" : ",") + std::string(nazwa(m));
+        }
+        return t;
+    }();
+    return {"--methods",
+            "M,M,...",
+            Rodzaj::ListaWyborow,
+            {},
+            wszystkie.c_str(),
+            {},
+            "methods parted by commas",
+            slowaMetod(),
+            false,
+            false};
+}
+
 Wiersz od(Zakres z, const char* opis) {
     return {"--from", "A", Rodzaj::Rzeczywista, z, "-1", {}, opis, {}, false, false};
 }
@@ -128,7 +184,7 @@ const std::vector<Polecenie>& polecenia() {
         {"value",
          "the sum at one point, on one line",
          &kPunktDowolny,
-         {krokiWiersz(kLiczbaKrokow, kroki(), "4"), forma()},
+         {krokiWiersz(kLiczbaKrokow, kroki(), "4"), forma(), metoda(), typ(), srodek()},
          "Writes \"x n S exp(x)-S\": the point, the number of steps, the sum S and its\n"
          "error against the maths library's exp(x), each with 17 significant digits,\n"
          "so that each reads back to the very double.\n",
@@ -145,7 +201,8 @@ const std::vector<Polecenie>& polecenia() {
          "the error for 0 to N steps, at some points",
          nullptr,
          {at({}, "a point; repeat it for more"),
-          maksKrokow("the largest number of steps, {}", kroki(), "20"), forma()},
+          maksKrokow("the largest number of steps, {}", kroki(), "20"), forma(), metoda(), typ(),
+          srodek()},
          "For each point, one line \"x n S exp(x)-S ulp\" for each number of steps n\n"
          "from 0 to N: the line of \"value\", then the error in units in the last place\n"
          "of exp(x), with 6 significant digits. A first line \"# taylor-explore ...\"\n"
@@ -220,7 +277,10 @@ const std::vector<Polecenie>& polecenia() {
           doPunktu(punktDokladnie("A")),
           co(),
           maksKrokow("the most steps tried, {}", krokiDokladnie(), "1000"),
-          forma()},
+          forma(),
+          metoda(),
+          typ(),
+          srodek()},
          "The call, then \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
          "exact relative error |e^x-S|/e^x is at most T (the double T reads as), or\n"
          "\"x none\" where no step count up to N reaches it. The points are those of\n"
@@ -250,7 +310,10 @@ const std::vector<Polecenie>& polecenia() {
           od({}, "the first point"),
           doPunktu(odA()),
           co(),
-          forma()},
+          forma(),
+          metoda(),
+          typ(),
+          srodek()},
          "The call, then \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
          "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"
          "given, with 17 significant digits: a picture of the partial sums. The points\n"
@@ -264,6 +327,24 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          true,
          przygotujKrzywe},
+        {"compare",
+         "the exact relative error of each method, side by side",
+         nullptr,
+         {krokiWiersz(kLiczbaKrokow, kroki(), "20"), od(punktDokladnie(), "the first point, {}"),
+          doPunktu(punktDokladnie("A")), co(), forma(), typ(), srodek(), metody()},
+         "The call, then \"# x forward backward ...\" naming the methods, then for each\n"
+         "point \"x r_1 r_2 ...\": r the exact relative error (e^x-S)/e^x of each\n"
+         "method's sum S in the order given, the double nearest to it, with 17\n"
+         "significant digits; e^x is exact, and worked out once a point. The points\n"
+         "are those of sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n",
+         "  taylor-explore compare --steps 20 --from -30 --to 30 --by 0.05\n"
+         "  taylor-explore compare --methods forward,reduced --type float --by 0.5\n",
+         {"x", "M"},
+         "--methods",
+         kJestReferencja,
+         kJestReferencja ? nullptr : kBezReferencji,
+         true,
+         przygotujPorownanie},
         {"float-trace",
          "the 14-step single-precision run at 0.785, traced",
          nullptr,

@@ -17,6 +17,7 @@ enum class Rodzaj {
     Rzeczywista,       // a finite decimal number, within its range
     ListaCalkowitych,  // whole numbers parted by commas, each within the range
     Wybor,             // one of the row's words
+    ListaWyborow,      // the row's words parted by commas, each as often as wanted
     Plik,              // a file name, not empty
 };
 

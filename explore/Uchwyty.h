@@ -22,12 +22,18 @@ struct Value {
     static constexpr Uchwyt<Value, double> x{kPozycyjny};
     static constexpr Uchwyt<Value, int> kroki{0};
     static constexpr Uchwyt<Value, Forma> forma{1};
+    static constexpr Uchwyt<Value, Metoda> metoda{2};
+    static constexpr Uchwyt<Value, Typ> typ{3};
+    static constexpr Uchwyt<Value, Liczba> srodek{4};
 };
 
 struct Convergence {
     static constexpr Uchwyt<Convergence, double> at{0};
     static constexpr Uchwyt<Convergence, int> maksKrokow{1};
     static constexpr Uchwyt<Convergence, Forma> forma{2};
+    static constexpr Uchwyt<Convergence, Metoda> metoda{3};
+    static constexpr Uchwyt<Convergence, Typ> typ{4};
+    static constexpr Uchwyt<Convergence, Liczba> srodek{5};
 };
 
 struct Anatomy {
@@ -49,6 +55,9 @@ struct Needed {
     static constexpr Uchwyt<Needed, Liczba> co{3};
     static constexpr Uchwyt<Needed, int> maksKrokow{4};
     static constexpr Uchwyt<Needed, Forma> forma{5};
+    static constexpr Uchwyt<Needed, Metoda> metoda{6};
+    static constexpr Uchwyt<Needed, Typ> typ{7};
+    static constexpr Uchwyt<Needed, Liczba> srodek{8};
 };
 
 struct Curves {
@@ -57,6 +66,20 @@ struct Curves {
     static constexpr Uchwyt<Curves, Liczba> doPunktu{2};
     static constexpr Uchwyt<Curves, Liczba> co{3};
     static constexpr Uchwyt<Curves, Forma> forma{4};
+    static constexpr Uchwyt<Curves, Metoda> metoda{5};
+    static constexpr Uchwyt<Curves, Typ> typ{6};
+    static constexpr Uchwyt<Curves, Liczba> srodek{7};
+};
+
+struct Compare {
+    static constexpr Uchwyt<Compare, int> kroki{0};
+    static constexpr Uchwyt<Compare, Liczba> od{1};
+    static constexpr Uchwyt<Compare, Liczba> doPunktu{2};
+    static constexpr Uchwyt<Compare, Liczba> co{3};
+    static constexpr Uchwyt<Compare, Forma> forma{4};
+    static constexpr Uchwyt<Compare, Typ> typ{5};
+    static constexpr Uchwyt<Compare, Liczba> srodek{6};
+    static constexpr Uchwyt<Compare, std::vector<Metoda>> metody{7};
 };
 
 struct FloatSum {

@@ -3,6 +3,7 @@
 
 #include "console/StandardStreams.h"
 #include "explore/Program.h"
+#include "explore/Wyjscie.h"
 
 namespace taylor::explore {
 
@@ -12,6 +13,11 @@ int zakoncz(std::initializer_list<const std::string*> bledy, const Nieliczby* ni
         nieliczby->zglos();
     }
     return status;
+}
+
+int zakoncz(Wyjscie& wyjscie, const Nieliczby* nieliczby) {
+    wyjscie.oproznij();
+    return zakoncz({&wyjscie.blad()}, nieliczby);
 }
 
 }  // namespace taylor::explore

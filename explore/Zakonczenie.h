@@ -19,6 +19,11 @@ inline constexpr const char* kBladWyrazow = "cannot write the terms: ";
 // given and not empty), to standard error. 1 if anything failed, else 0.
 int zakoncz(std::initializer_list<const std::string*> bledy, const Nieliczby* nieliczby);
 
+class Wyjscie;
+
+// The ending of a command with one output: flushes it, then as above.
+int zakoncz(Wyjscie& wyjscie, const Nieliczby* nieliczby);
+
 }  // namespace taylor::explore
 
 #endif  // TAYLOR_EXPLORE_ZAKONCZENIE_H

@@ -44,7 +44,19 @@ std::string pomocWiersza(const Wiersz& w) {
     if (miejsce != std::string::npos) {
         t.replace(miejsce, 2, slowaZakresu(w, true));
     }
-    if (w.rodzaj == Rodzaj::Wybor) {
+    if (w.rodzaj == Rodzaj::ListaWyborow) {
+        std::string wszystkie;
+        t += ":";
+        for (std::size_t k = 0; k < w.wybory.size(); ++k) {
+            t += k == 0 ? " " : (k + 1 == w.wybory.size() ? " and " : ", ");
+            t += w.wybory[k];
+            wszystkie += (k == 0 ? "" : ",") + std::string(w.wybory[k]);
+        }
+        if (w.domyslna != nullptr) {
+            t += wszystkie == w.domyslna ? std::string(" (default all, in this order)")
+                                         : std::string(" (default ") + w.domyslna + ")";
+        }
+    } else if (w.rodzaj == Rodzaj::Wybor) {
         t += ":";
         for (std::size_t k = 0; k < w.wybory.size(); ++k) {
             t += k == 0 ? " " : (k + 1 == w.wybory.size() ? " or " : ", ");

@@ -25,5 +25,6 @@ convergence --at 2 --at=-0.5 --max-steps 3
 anatomy --at 1 --form textbook --max-steps 2
 terms -3 --steps 2
 needed --tolerance 1e-6 --from -1 --to 0 --by 0.5
-curves --steps 1,2 --from=-1 --to 1 --by 1
+curves --steps 1,2 --from=-1 --to 1 --by 1 --method horner
+compare --steps 3 --from -1 --to 1 --by 1 --methods horner,forward --type float
 CALLS

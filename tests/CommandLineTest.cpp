@@ -137,20 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "sweep could write 175439000 lines of up to 57 bytes, more than the 10 GB a "
                 "call may write"},
-        // The call (946 bytes at 98 points: "# taylor-explore convergence", 98
-        // " --at 0.5", " --max-steps 1000000 --form program" and the line's
-        // end), a header, 98 blocks of 1000001 rows of at most 102 bytes, two
-        // blank lines between.
+        // The call (988 bytes at 98 points: "# taylor-explore convergence", 98
+        // " --at 0.5", " --max-steps 1000000 --form program --method forward
+        // --type double --center 0" and the line's end), a header, 98 blocks
+        // of 1000001 rows of at most 102 bytes, two blank lines between.
         Granica{punktyZbieznosci(98), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
         Granica{punktyZbieznosci(99), 0,
-                "convergence could write a first line of 956 bytes and 99000296 more lines of "
+                "convergence could write a first line of 998 bytes and 99000296 more lines of "
                 "up to 102 bytes, more than the 10 GB"},
         // The rows of 98 points take 98000293 * 102 = 9996029886 bytes; a call
-        // line of "# taylor-explore convergence --at X", 97 " --at 0.5",
-        // " --max-steps 1000000 --form program" and its end (945 bytes
-        // besides X) takes the rest when X has 3969169 digits.
-        Granica{dlugiPunkt(3969169), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
-        Granica{dlugiPunkt(3969170), 0,
+        // line of "# taylor-explore convergence --at X", 97 " --at 0.5", the
+        // other options as above and its end (987 bytes besides X) takes the
+        // rest when X has 3969127 digits.
+        Granica{dlugiPunkt(3969127), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
+        Granica{dlugiPunkt(3969128), 0,
                 "convergence could write a first line of 3970115 bytes and 98000293 more lines "
                 "of up to 102 bytes, more than the 10 GB a call may write"},
         Granica{{"convergence"}, 2 + 4 * 21 + 2 * 3LL, nullptr},
@@ -361,6 +361,10 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
         {"curves",
          {"Usage: taylor-explore curves [--steps N,N,...] [--from A] [--to B] [--by H]",
           "(default 1,2,4,8)", "--form F", kKroki}},
+        {"compare",
+         {"Usage: taylor-explore compare [--steps N] [--from A] [--to B] [--by H]",
+          "[--methods M,M,...]", "(default 20)", "by commas: forward, backward, recurrence,",
+          "reciprocal and reduced (default all, in", kKroki}},
         {"float-trace", {"Usage: taylor-explore float-trace\n", "0.785", "14 steps"}},
         {"float-sum",
          {"Usage: taylor-explore float-sum X\n", "14 steps", "-2147483648",
@@ -413,12 +417,18 @@ TEST(Table, EveryRowInTheHelpAndTheDescription) {
         ASSERT_NE(od, std::string::npos) << p.nazwa;
         const std::size_t doKonca = opis.tekst.find("\n    }", od);
         const std::string czesc = opis.tekst.substr(od, doKonca - od);
+        // A description too long for its line goes on below, in its column.
+        std::string rozwiniety = pomoc.tekst;
+        const std::string dalej = "\n" + std::string(17, ' ');
+        for (std::size_t k; (k = rozwiniety.find(dalej)) != std::string::npos;) {
+            rozwiniety.replace(k, dalej.size(), " ");
+        }
         for (const taylor::explore::Wiersz& w : p.opcje) {
             const std::string zdanie = taylor::explore::pomocWiersza(w);
             EXPECT_NE(pomoc.tekst.find(std::string("  ") + w.nazwa + " " + w.wartosc),
                       std::string::npos)
                 << p.nazwa << " " << w.nazwa;
-            EXPECT_NE(pomoc.tekst.find(zdanie + "\n"), std::string::npos) << zdanie;
+            EXPECT_NE(rozwiniety.find(zdanie + "\n"), std::string::npos) << zdanie;
             EXPECT_NE(czesc.find("\"help\": \"" + zdanie + "\""), std::string::npos) << zdanie;
         }
         // The other way: as many options in each as rows (and --help in the help).

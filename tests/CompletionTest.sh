@@ -51,7 +51,9 @@ table() {
     done <<'EOF_CASES'
 taylor-explore sw|sweep
 taylor-explore float-|float-sum float-trace
-taylor-explore c|convergence curves
+taylor-explore c|compare convergence curves
+taylor-explore compare --methods f|forward
+taylor-explore value 1 --type |double float
 taylor-explore --|--describe --help --version
 taylor-explore sweep --o|--output
 taylor-explore sweep --output r|results folder results.txt

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "Bits.h"
+#include "PrzypadkiMetod.h"
 #include "evaluator/Series.h"
 #include "evaluator/Sumy.h"
 #include "evaluator/Taylor.h"
 #include "reference/Dokladne.h"
+#include "reference/Srodek.h"
 
 namespace {
 
@@ -83,8 +85,8 @@ TEST(Reference, EveryDoubleIsItsOwnNearest) {
     }
 }
 
-const std::vector<double> kPunkty = {-745.0, -100.0, -20.0, -1.0, -0.5, -1e-5, 0.0,
-                                     1e-5,   0.5,    1.0,   3.0,  20.0, 100.0, 709.0, 745.0};
+const std::vector<double> kPunkty = {-745.0, -100.0, -20.0, -1.0, -0.5,  -1e-5, 0.0,  1e-5,
+                                     0.5,    1.0,    3.0,   20.0, 100.0, 709.0, 745.0};
 
 // The program's form is bit for bit the evaluator's sum; the textbook form
 // the plain sum of the same terms.
@@ -203,24 +205,23 @@ TEST_P(RangeTurns, AtTheStepWhereTheOperationsLeaveTheNormalRange) {
 }
 
 using taylor::Zakres;
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, RangeTurns,
-    testing::Values(
-        // At 66 the power of degree 169 is finite and that of degree 170 not.
-        Granica{66.0, Forma::Podrecznikowa, 169, Zakres::Normalny},
-        Granica{66.0, Forma::Podrecznikowa, 170, Zakres::Nadmiar},
-        Granica{66.0, Forma::Programu, 168, Zakres::Normalny},
-        Granica{66.0, Forma::Programu, 169, Zakres::Nadmiar},
-        // At 1 every term is normal: only the factorials end the bound.
-        Granica{1.0, Forma::Programu, 169, Zakres::Normalny},
-        Granica{1.0, Forma::Programu, 170, Zakres::Nadmiar},
-        Granica{1.0, Forma::Podrecznikowa, 170, Zakres::Normalny},
-        Granica{1.0, Forma::Podrecznikowa, 171, Zakres::Nadmiar},
-        Granica{kWyrazNormalny, Forma::Podrecznikowa, 3, Zakres::Normalny},
-        Granica{kWyrazPonizej, Forma::Podrecznikowa, 3, Zakres::Niedomiar},
-        Granica{kWyrazNormalny, Forma::Podrecznikowa, 4, Zakres::Niedomiar},
-        Granica{kPoprawkaNormalna, Forma::Programu, 10, Zakres::Normalny},
-        Granica{kPoprawkaPonizej, Forma::Programu, 10, Zakres::Niedomiar}));
+INSTANTIATE_TEST_SUITE_P(Boundaries, RangeTurns,
+                         testing::Values(
+                             // At 66 the power of degree 169 is finite and that of degree 170 not.
+                             Granica{66.0, Forma::Podrecznikowa, 169, Zakres::Normalny},
+                             Granica{66.0, Forma::Podrecznikowa, 170, Zakres::Nadmiar},
+                             Granica{66.0, Forma::Programu, 168, Zakres::Normalny},
+                             Granica{66.0, Forma::Programu, 169, Zakres::Nadmiar},
+                             // At 1 every term is normal: only the factorials end the bound.
+                             Granica{1.0, Forma::Programu, 169, Zakres::Normalny},
+                             Granica{1.0, Forma::Programu, 170, Zakres::Nadmiar},
+                             Granica{1.0, Forma::Podrecznikowa, 170, Zakres::Normalny},
+                             Granica{1.0, Forma::Podrecznikowa, 171, Zakres::Nadmiar},
+                             Granica{kWyrazNormalny, Forma::Podrecznikowa, 3, Zakres::Normalny},
+                             Granica{kWyrazPonizej, Forma::Podrecznikowa, 3, Zakres::Niedomiar},
+                             Granica{kWyrazNormalny, Forma::Podrecznikowa, 4, Zakres::Niedomiar},
+                             Granica{kPoprawkaNormalna, Forma::Programu, 10, Zakres::Normalny},
+                             Granica{kPoprawkaPonizej, Forma::Programu, 10, Zakres::Niedomiar}));
 
 taylor::reference::Wiersz wiersz(double x, Forma forma, int n) {
     taylor::reference::Anatomia anatomia(x, forma);
@@ -264,6 +265,15 @@ TEST(Reference, LargestAmongTheTermsAddedOnly) {
     EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Programu, 2).najwiekszy, 125.0 / 48.0));
     EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Podrecznikowa, 2).najwiekszy, 3.125));
     EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Programu, 3).najwiekszy, 3.125));
+}
+
+// e^a rounded to double and to float, as methods.py rounds mpmath's value.
+TEST(Reference, TheCentresExponentialRoundedOnce) {
+    for (const przypadki::Przypadek& s : przypadki::kMetody) {
+        EXPECT_TRUE(
+            takieSameBity(taylor::reference::wykladnikSrodka(s.srodek, s.typ), s.wykladnikSrodka))
+            << s.srodek << " " << taylor::nazwa(s.typ);
+    }
 }
 
 }  // namespace

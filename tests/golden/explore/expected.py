@@ -115,7 +115,8 @@ def convergence(texts, most):
     """convergence at the points as written (texts), the program's form."""
     points = [float(t) for t in texts]
     at = "".join(" --at " + t for t in texts)
-    rows = ["# taylor-explore convergence%s --max-steps %d --form program\n" % (at, most),
+    rows = ["# taylor-explore convergence%s --max-steps %d --form program --method forward"
+            " --type double --center 0\n" % (at, most),
             "# x n S exp(x)-S ulp\n"]
     for k, x in enumerate(points):
         if k > 0:

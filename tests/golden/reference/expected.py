@@ -172,6 +172,10 @@ def form_word(program):
     return "program" if program else "textbook"
 
 
+# The sums' method, type and centre at their defaults, as a call gives them.
+DEFAULT_SUM = ("--method", "forward", "--type", "double", "--center", "0")
+
+
 def anatomy(texts, max_steps, program):
     """anatomy at the points as written (texts), in the order given."""
     points = [float(t) for t in texts]
@@ -191,7 +195,8 @@ def anatomy(texts, max_steps, program):
 def needed(words, program, max_steps=1000):
     """needed with --tolerance, --from, --to and --by as written (words)."""
     out = [call("needed", "--tolerance", words[0], "--from", words[1], "--to", words[2],
-                "--by", words[3], "--max-steps", str(max_steps), "--form", form_word(program)),
+                "--by", words[3], "--max-steps", str(max_steps), "--form", form_word(program),
+                *DEFAULT_SUM),
            "# x n\n"]
     tolerance, start, stop, by = (float(w) for w in words)
     count = math.floor((stop - start) / by + 1e-9) + 1
@@ -227,7 +232,7 @@ def terms(text, n, program):
 def curves(steps, words, program):
     """curves with --from, --to and --by as written (words)."""
     out = [call("curves", "--steps", ",".join(str(k) for k in steps), "--from", words[0],
-                "--to", words[1], "--by", words[2], "--form", form_word(program))]
+                "--to", words[1], "--by", words[2], "--form", form_word(program), *DEFAULT_SUM)]
     start, stop, by = (float(w) for w in words)
     count = math.floor((stop - start) / by + 1e-9) + 1
     out, x = out + ["# x exp" + "".join(" S_%d" % k for k in steps) + "\n"], start
@@ -241,7 +246,8 @@ def curves(steps, words, program):
 def convergence(texts, max_steps, program):
     points = [float(t) for t in texts]
     at = [w for t in texts for w in ("--at", t)]
-    out = [call("convergence", *at, "--max-steps", str(max_steps), "--form", form_word(program)),
+    out = [call("convergence", *at, "--max-steps", str(max_steps), "--form", form_word(program),
+                *DEFAULT_SUM),
            "# x n S exp(x)-S ulp\n"]
     for k, x in enumerate(points):
         if k:
