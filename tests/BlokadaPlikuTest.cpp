@@ -15,7 +15,17 @@ namespace {
 
 using taylor::BlokadaPliku;
 
+// emscripten's flock takes every lock and refuses none: its programs run
+// one at a time, in a page or under node, so there is no other run to keep
+// out.
+#if defined(__EMSCRIPTEN__)
+#define POMIN_BEZ_BLOKAD() GTEST_SKIP() << "emscripten's flock refuses no lock"
+#else
+#define POMIN_BEZ_BLOKAD() static_cast<void>(0)
+#endif
+
 TEST(BlokadaPliku, IsRefusedWhileHeldAndFreeAfter) {
+    POMIN_BEZ_BLOKAD();
     ScratchDir katalog;
     const std::string plik = (katalog / "wyniki.txt").string();
     {
@@ -59,6 +69,7 @@ TEST(BlokadaPliku, LeavesWhatIsNoRegularFile) {
 }
 
 TEST(BlokadaPliku, KeepsASecondEvaluatorOffTheFirstOnesRecords) {
+    POMIN_BEZ_BLOKAD();
     ScratchDir katalog;
     const std::string plik = (katalog / "filemoje.txt").string();
     std::ostringstream konsola;
