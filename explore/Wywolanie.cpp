@@ -1,6 +1,8 @@
 // A table's first line: the call that wrote it, from the command's rows and
 // the arguments as given.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "explore/Argumenty.h"
 #include "explore/Program.h"

@@ -2,8 +2,8 @@
 # own awk program: line ends, line lengths, comments and the `#` lines that
 # name another command's table, and the numbers.
 # Variables given: `longest` (the longest line allowed), `longest_call` (the
-# longest call line, the first), `own` (the kind of
-# table the command draws), `installed` (1 when the commands are installed),
+# longest call line, the first), `own` (the kind of table the command
+# draws), `installed` (1 when the commands are installed),
 # `facts` (the file that the command's facts go to), `floor_file` (the
 # file gnuplot reads the floor of a logarithmic axis from), `refused` (the
 # status of a refusal).
