@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "evaluator/Series.h"
@@ -18,8 +19,9 @@ namespace taylor::explore {
 // For each point the rows n = 0 to maksKrokow (at most 1000) of
 // "x n S exact error relative truncation rounding truncation_bound
 // rounding_bound largest", exact (reference/Dokladne.h); one block a point.
+// The lines of convergence: the call and a header first.
 int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
-             std::FILE* wyjscie = stdout);
+             const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline long long linieAnatomii(std::size_t punkty, int maksKrokow) {
     return linieZbieznosci(punkty, maksKrokow);
 }
@@ -34,23 +36,24 @@ inline long long wierszeAnatomii(std::size_t punkty, int maksKrokow) {
 }
 
 // "i t S" for each term the sum with n steps adds, in order.
-int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie = stdout);
-// A header, then n + 1 terms in either form.
-inline long long linieWyrazow(int n) { return n + 2LL; }
+int wyrazy(double x, int n, Forma forma, const std::string& wywolanie, std::FILE* wyjscie = stdout);
+// The call and a header, then n + 1 terms in either form.
+inline long long linieWyrazow(int n) { return n + 3LL; }
 inline constexpr long long kNajdluzszaLiniaWyrazow =
     szerokosc::kCalkowita + 2 * (1 + szerokosc::kDokladna) + szerokosc::kKoniecLinii;
 
 // For each point "x n", the least n <= maksKrokow whose exact relative
 // error is at most tolerancja, or "x none".
 int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, const Sposob& sposob,
-              std::FILE* wyjscie = stdout);
+              const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
-                     std::FILE* wyjscie = stdout) {
+                     const std::string& wywolanie, std::FILE* wyjscie = stdout) {
     Sposob s;
     s.forma = forma;
-    return potrzebne(punkty, tolerancja, maksKrokow, s, wyjscie);
+    return potrzebne(punkty, tolerancja, maksKrokow, s, wywolanie, wyjscie);
 }
-inline long long liniePotrzebnych(const Punkty& punkty) { return 1 + punkty.ile; }
+// The call and a header, then a line a point.
+inline long long liniePotrzebnych(const Punkty& punkty) { return 2 + punkty.ile; }
 inline constexpr long long kNajdluzszaLiniaPotrzebnych =
     szerokosc::kDokladna + 1 + szerokosc::kCalkowita + szerokosc::kKoniecLinii;
 // From 171 steps on (170 for the textbook sum) every further term and the
@@ -70,14 +73,15 @@ inline long long probyPotrzebnych(const Punkty& punkty, int maksKrokow,
 
 // For each point "x exp(x) S_k1 S_k2 ...", one sum for each step count.
 int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sposob,
-           std::FILE* wyjscie = stdout);
+           const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
-                  std::FILE* wyjscie = stdout) {
+                  const std::string& wywolanie, std::FILE* wyjscie = stdout) {
     Sposob s;
     s.forma = forma;
-    return krzywe(punkty, kroki, s, wyjscie);
+    return krzywe(punkty, kroki, s, wywolanie, wyjscie);
 }
-inline long long linieKrzywych(const Punkty& punkty) { return 1 + punkty.ile; }
+// The call and a header, then a line a point.
+inline long long linieKrzywych(const Punkty& punkty) { return 2 + punkty.ile; }
 // x, exp(x) and a sum for each step count; the header's " S_k" are shorter.
 inline long long najdluzszaLiniaKrzywych(std::size_t krokow) {
     return (2 + static_cast<long long>(krokow)) * (szerokosc::kDokladna + 1) +
@@ -85,10 +89,11 @@ inline long long najdluzszaLiniaKrzywych(std::size_t krokow) {
 }
 
 // For each point "x r_1 r_2 ...", r the exact relative error (e^x - S) / e^x
-// of each method's sum, rounded once; a header naming the methods.
+// of each method's sum, rounded once; the call and a header naming the
+// methods first.
 int porownanie(const Punkty& punkty, int n, const Sposob& sposob, const std::vector<Metoda>& metody,
-               std::FILE* wyjscie = stdout);
-inline long long liniePorownania(const Punkty& punkty) { return 1 + punkty.ile; }
+               const std::string& wywolanie, std::FILE* wyjscie = stdout);
+inline long long liniePorownania(const Punkty& punkty) { return 2 + punkty.ile; }
 // x and a number for each method; the header's names are shorter.
 inline long long najdluzszaLiniaPorownania(std::size_t metod) {
     return (1 + static_cast<long long>(metod)) * (szerokosc::kDokladna + 1) +

@@ -24,9 +24,11 @@ void liczba(Wyjscie& w, double v) {
 
 }  // namespace
 
-int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std::FILE* wyjscie) {
+int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+             const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
     Nieliczby nieliczby;
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola
         .tekst(
             "# x n S exact error relative truncation rounding truncation_bound "
@@ -72,9 +74,10 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma, std
     return zakoncz(konsola, &nieliczby);
 }
 
-int wyrazy(double x, int n, Forma forma, std::FILE* wyjscie) {
+int wyrazy(double x, int n, Forma forma, const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladWyrazow);
     Nieliczby nieliczby;
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# i t S").koniecLinii();
     const KolejneSumy sumy(x);
     for (const Skladnik& s : sumy.skladniki(forma, n)) {

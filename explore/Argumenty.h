@@ -47,6 +47,12 @@ public:
 // the help. Throws BladArgumentu.
 Argumenty rozbierz(const Polecenie& p, int argc, const char* const* argv, bool& pomoc);
 
+// The call as a table's first line: "# taylor-explore needed --tolerance
+// 1e-15 --from -1 ...", the positional argument, then every option in the
+// order of the rows, at the values given (each value of one given more than
+// once) or the defaults, each escaped to plain text (Widoczny.h).
+std::string wywolanie(const Argumenty& a);
+
 // The readers of a value by its row: the syntax, then the range.
 void czytaj(const Wiersz& w, const std::string& tekst, int& wynik);
 void czytaj(const Wiersz& w, const std::string& tekst, double& wynik);

@@ -9,10 +9,13 @@
 namespace taylor::explore {
 
 long long bajty(const Koszt& k) {
-    if (k.najdluzszaLinia > 0 && k.linie > kNajwiecejBajtow / k.najdluzszaLinia) {
+    const long long reszta = k.pierwszaLinia > 0 ? k.linie - 1 : k.linie;
+    if (k.pierwszaLinia > kNajwiecejBajtow ||
+        (k.najdluzszaLinia > 0 &&
+         reszta > (kNajwiecejBajtow - k.pierwszaLinia) / k.najdluzszaLinia)) {
         return kNajwiecejBajtow + 1;
     }
-    return k.linie * k.najdluzszaLinia;
+    return k.pierwszaLinia + reszta * k.najdluzszaLinia;
 }
 
 std::string slowoBajtow(long long b) {
@@ -30,10 +33,15 @@ std::string slowoBajtow(long long b) {
 void sprawdzBudzet(const char* polecenie, const Koszt& k) {
     const long long b = bajty(k);
     if (b > kNajwiecejBajtow) {
-        throw BladArgumentu{std::string(polecenie) + " could write " + std::to_string(k.linie) +
-                            " lines of up to " + std::to_string(k.najdluzszaLinia) +
-                            " bytes, more than the " + slowoBajtow(kNajwiecejBajtow) +
-                            " a call may write"};
+        // A first line wider than the others is named, or the count would not add up.
+        const bool pierwsza = k.pierwszaLinia > k.najdluzszaLinia;
+        const std::string linie = pierwsza ? "a first line of " + std::to_string(k.pierwszaLinia) +
+                                                 " bytes and " + std::to_string(k.linie - 1) +
+                                                 " more lines"
+                                           : std::to_string(k.linie) + " lines";
+        throw BladArgumentu{std::string(polecenie) + " could write " + linie + " of up to " +
+                            std::to_string(k.najdluzszaLinia) + " bytes, more than the " +
+                            slowoBajtow(kNajwiecejBajtow) + " a call may write"};
     }
     if (k.najwiecejPracy > 0 && k.praca > k.najwiecejPracy) {
         throw BladArgumentu{std::string(polecenie) + " would take " + std::to_string(k.praca) +

@@ -23,17 +23,21 @@ inline constexpr long long kKoniecLinii = 2;
 
 // What a call will cost, worked out before it starts: its exact count of
 // lines, the most bytes any of them can take, and for the exact commands
-// the work, counted in the units `czego` names, with its own bound.
+// the work, counted in the units `czego` names, with its own bound. A table's
+// first line, its call, is as wide as the call's words: its bytes are known
+// and counted apart, so that a call of many points keeps the bound of its
+// rows.
 struct Koszt {
-    long long linie = 0;
-    long long najdluzszaLinia = 0;
+    long long linie = 0;            // the first line among them
+    long long najdluzszaLinia = 0;  // of the lines after the first, where that has its own
     long long praca = 0;
     long long najwiecejPracy = 0;  // 0: the command does no such work
     const char* czego = "";        // "exact rows", say
+    long long pierwszaLinia = 0;   // the bytes of the first line; 0: no line of its own
 };
 
-// The most bytes the call can write: linie * najdluzszaLinia, or more than
-// kNajwiecejBajtow where that product would not fit.
+// The most bytes the call can write: pierwszaLinia + the other lines times
+// najdluzszaLinia, or more than kNajwiecejBajtow where that would not fit.
 long long bajty(const Koszt& k);
 
 // "10 GB": a count of bytes as the help and the messages write it.

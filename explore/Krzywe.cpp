@@ -24,12 +24,13 @@ constexpr std::size_t kBlok = 256;
 }  // namespace
 
 int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sposob,
-           std::FILE* wyjscie) {
+           const std::string& wywolanie, std::FILE* wyjscie) {
     const Forma forma = sposob.forma;
     const bool programu = sposob.metoda == Metoda::Forward && sposob.typ == Typ::Double &&
                           sposob.srodek == 0.0 && sposob.wykladnikSrodka == 1.0;
     Wyjscie konsola(wyjscie, kBladTabeli);
     Nieliczby nieliczby;
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# x exp");
     for (const int k : kroki) {
         konsola.tekst(" S_").calkowita(k);

@@ -112,8 +112,9 @@ int wartosc(double x, int iloscKrokow, const Sposob& sposob, std::FILE* wyjscie)
 }
 
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, const Sposob& sposob,
-              std::FILE* wyjscie) {
+              const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# x n S exp(x)-S ulp").koniecLinii();
     Nieliczby nieliczby;
     bool pierwszy = true;

@@ -53,6 +53,14 @@ inline long long liniePrzebiegu(const Przebieg& p) {
 inline constexpr long long kNajdluzszaLiniaPrzebiegu =
     4 * szerokosc::kOgolna + 3 + szerokosc::kKoniecLinii;
 
+// The tables (convergence and those of Analiza.h) open with their call, a
+// line "# taylor-explore ..." (wywolanie, Argumenty.h), then a header line
+// "# x n ..." naming the columns. The call's bytes, with its line's end, are
+// counted apart from the widest of the other lines (Budzet.h).
+inline long long szerokoscWywolania(const std::string& wywolanie) {
+    return static_cast<long long>(wywolanie.size()) + szerokosc::kKoniecLinii;
+}
+
 // The sum with n steps (n >= 0) in either form: the program's gives the
 // very bits of the evaluator's sum.
 double sumaWFormie(Forma forma, double x, int n);
@@ -75,20 +83,21 @@ inline constexpr long long kNajdluzszaLiniaWartosci =
     3 * szerokosc::kDokladna + szerokosc::kCalkowita + 3 + szerokosc::kKoniecLinii;
 
 // For each point the lines of `wartosc` for 0 to maksKrokow steps, with one
-// more column, the error in units in the last place of exp(x); a header line
-// first, and two blank lines between the points; the same note.
+// more column, the error in units in the last place of exp(x); the call and
+// a header line first, and two blank lines between the points; the same note.
 int zbieznosc(const std::vector<double>& punkty, int maksKrokow, const Sposob& sposob,
-              std::FILE* wyjscie = stdout);
+              const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
-                     std::FILE* wyjscie = stdout) {
+                     const std::string& wywolanie, std::FILE* wyjscie = stdout) {
     Sposob s;
     s.forma = forma;
-    return zbieznosc(punkty, maksKrokow, s, wyjscie);
+    return zbieznosc(punkty, maksKrokow, s, wywolanie, wyjscie);
 }
-// A header, maksKrokow + 1 lines a point, two blank lines between points.
+// The call, a header, maksKrokow + 1 lines a point, two blank lines between
+// points.
 inline long long linieZbieznosci(std::size_t punkty, int maksKrokow) {
     const auto ile = static_cast<long long>(punkty);
-    return 1 + ile * (maksKrokow + 1LL) + 2 * (ile - 1);
+    return 2 + ile * (maksKrokow + 1LL) + 2 * (ile - 1);
 }
 inline constexpr long long kNajdluzszaLiniaZbieznosci =
     kNajdluzszaLiniaWartosci + 1 + szerokosc::kOgolna;

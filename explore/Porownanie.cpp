@@ -11,9 +11,10 @@
 namespace taylor::explore {
 
 int porownanie(const Punkty& punkty, int n, const Sposob& sposob, const std::vector<Metoda>& metody,
-               std::FILE* wyjscie) {
+               const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
     Nieliczby nieliczby;
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# x");
     for (const Metoda m : metody) {
         konsola.tekst(" ").tekst(nazwa(m));

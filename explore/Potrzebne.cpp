@@ -148,8 +148,9 @@ int najmniejszaIlosc(double x, double T, int N, const Sposob& sposob) {
 }  // namespace
 
 int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, const Sposob& sposob,
-              std::FILE* wyjscie) {
+              const std::string& wywolanie, std::FILE* wyjscie) {
     Wyjscie konsola(wyjscie, kBladTabeli);
+    konsola.tekst(wywolanie.data(), wywolanie.size()).koniecLinii();
     konsola.tekst("# x n").koniecLinii();
     double x = punkty.od;
     for (long long k = 0; k < punkty.ile; ++k) {

@@ -3,7 +3,9 @@
 #include "evaluator/FloatingPoint.h"
 // The guard above comes first: a sweep's points are added up here too, to
 // see that each addition moves, and must round as the sweep's own.
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "explore/Analiza.h"
 #include "explore/Budzet.h"
@@ -50,6 +52,12 @@ Punkty punktySweepu(const Dla<P>& a) {
         x = nastepny;
     }
     return {od.wartosc, co.wartosc, ile};
+}
+
+// A table's cost with its first line, the call `wywolanie`.
+Koszt zWywolaniem(Koszt k, const std::string& wywolanie) {
+    k.pierwszaLinia = szerokoscWywolania(wywolanie);
+    return k;
 }
 
 // The method, type, form and centre of a command's sums, e^a from the
@@ -126,8 +134,9 @@ Zadanie przygotujZbieznosc(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Sposob s = sposob(a);
     sprawdzPrace("convergence", static_cast<long long>(punkty.size()) * pracaDo(s.metoda, n));
-    return {{linieZbieznosci(punkty.size(), n), kNajdluzszaLiniaZbieznosci},
-            [punkty, n, s] { return zbieznosc(punkty, n, s); }};
+    std::string w = wywolanie(argumenty);
+    return {zWywolaniem({linieZbieznosci(punkty.size(), n), kNajdluzszaLiniaZbieznosci}, w),
+            [punkty, n, s, w = std::move(w)] { return zbieznosc(punkty, n, s, w); }};
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
@@ -137,9 +146,12 @@ Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
     const Forma f = a[O::forma];
-    return {{linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
-             wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych, "exact rows"},
-            [punkty, n, f] { return anatomia(punkty, n, f); }};
+    std::string w = wywolanie(argumenty);
+    return {
+        zWywolaniem({linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
+                     wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych, "exact rows"},
+                    w),
+        [punkty, n, f, w = std::move(w)] { return anatomia(punkty, n, f, w); }};
 }
 
 Zadanie przygotujWyrazy(const Argumenty& argumenty) {
@@ -148,7 +160,9 @@ Zadanie przygotujWyrazy(const Argumenty& argumenty) {
     const double x = a[O::x];
     const int n = a[O::kroki];
     const Forma f = a[O::forma];
-    return {{linieWyrazow(n), kNajdluzszaLiniaWyrazow}, [x, n, f] { return wyrazy(x, n, f); }};
+    std::string w = wywolanie(argumenty);
+    return {zWywolaniem({linieWyrazow(n), kNajdluzszaLiniaWyrazow}, w),
+            [x, n, f, w = std::move(w)] { return wyrazy(x, n, f, w); }};
 }
 
 Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
@@ -159,9 +173,14 @@ Zadanie przygotujPotrzebne(const Argumenty& argumenty) {
     const int n = a[O::maksKrokow];
     const Sposob s = sposob(a);
     sprawdzPrace("needed", punkty.ile * pracaDo(s.metoda, n));
-    return {{liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych,
-             probyPotrzebnych(punkty, n, s.metoda), kNajwiecejProb, "step counts tried"},
-            [punkty, tolerancja, n, s] { return potrzebne(punkty, tolerancja, n, s); }};
+    std::string w = wywolanie(argumenty);
+    return {
+        zWywolaniem({liniePotrzebnych(punkty), kNajdluzszaLiniaPotrzebnych,
+                     probyPotrzebnych(punkty, n, s.metoda), kNajwiecejProb, "step counts tried"},
+                    w),
+        [punkty, tolerancja, n, s, w = std::move(w)] {
+            return potrzebne(punkty, tolerancja, n, s, w);
+        }};
 }
 Zadanie przygotujPorownanie(const Argumenty& argumenty) {
     using O = opcje::Compare;
@@ -173,9 +192,12 @@ Zadanie przygotujPorownanie(const Argumenty& argumenty) {
     sprawdzPraceSum("compare", punkty.ile, metody, {n});
     // The exact e^x once a point, then one exact quotient a method.
     const long long ilorazy = punkty.ile * static_cast<long long>(metody.size());
-    return {{liniePorownania(punkty), najdluzszaLiniaPorownania(metody.size()), ilorazy,
-             kNajwiecejWierszyDokladnych, "exact relative errors"},
-            [punkty, n, s, metody] { return porownanie(punkty, n, s, metody); }};
+    std::string w = wywolanie(argumenty);
+    return {
+        zWywolaniem({liniePorownania(punkty), najdluzszaLiniaPorownania(metody.size()), ilorazy,
+                     kNajwiecejWierszyDokladnych, "exact relative errors"},
+                    w),
+        [punkty, n, s, metody, w = std::move(w)] { return porownanie(punkty, n, s, metody, w); }};
 }
 #else
 // Never called: the table marks these commands as not in this build.
@@ -200,8 +222,9 @@ Zadanie przygotujKrzywe(const Argumenty& argumenty) {
     const Punkty punkty = punktySweepu(a);
     const Sposob s = sposob(a);
     sprawdzPraceSum("curves", punkty.ile, {s.metoda}, kroki);
-    return {{linieKrzywych(punkty), najdluzszaLiniaKrzywych(kroki.size())},
-            [punkty, kroki, s] { return krzywe(punkty, kroki, s); }};
+    std::string w = wywolanie(argumenty);
+    return {zWywolaniem({linieKrzywych(punkty), najdluzszaLiniaKrzywych(kroki.size())}, w),
+            [punkty, kroki, s, w = std::move(w)] { return krzywe(punkty, kroki, s, w); }};
 }
 
 Zadanie przygotujSlad(const Argumenty&) {

@@ -205,9 +205,10 @@ const std::vector<Polecenie>& polecenia() {
           srodek()},
          "For each point, one line \"x n S exp(x)-S ulp\" for each number of steps n\n"
          "from 0 to N: the line of \"value\", then the error in units in the last place\n"
-         "of exp(x), with 6 significant digits. A first line \"# x n S exp(x)-S ulp\"\n"
-         "names the columns, and two blank lines part the points, so that gnuplot\n"
-         "reaches each with \"index\". Refused: more than {bajty} of output.\n",
+         "of exp(x), with 6 significant digits. A first line \"# taylor-explore ...\"\n"
+         "gives the call with every option at its value, a second \"# x n S exp(x)-S\n"
+         "ulp\" names the columns, and two blank lines part the points, so that\n"
+         "gnuplot reaches each with \"index\". Refused: more than {bajty} of output.\n",
          "  taylor-explore convergence                  the four default points\n"
          "  taylor-explore convergence --at 2 --max-steps 30 >table.txt\n"
          "  taylor-explore convergence --at -5 --at 5\n",
@@ -225,14 +226,15 @@ const std::vector<Polecenie>& polecenia() {
          "For each point and each number of steps n from 0 to N, the error of the sum\n"
          "split exactly into truncation and rounding, with a bound of each: one line\n"
          "\"x n S exact error relative truncation rounding truncation_bound\n"
-         "rounding_bound largest\", after a first line \"# ...\" naming the columns.\n"
-         "exact is e^x; error e^x-S; relative (e^x-S)/e^x; truncation e^x-P and\n"
-         "rounding P-S, P being the same terms in exact arithmetic. The two bounds\n"
-         "hold rigorously; rounding_bound says underflow or overflow where a product\n"
-         "leaves double's normal range and no such bound holds. largest is the largest\n"
-         "exact term. Every number is the double nearest to the exact value, with 17\n"
-         "significant digits; the bounds are rounded up. Two blank lines part the\n"
-         "points. Refused: more than {wiersze} rows in all.\n",
+         "rounding_bound largest\", after the call and a line \"# ...\" naming the\n"
+         "columns, as in convergence. exact is e^x; error e^x-S; relative\n"
+         "(e^x-S)/e^x; truncation e^x-P and rounding P-S, P being the same terms in\n"
+         "exact arithmetic. The two bounds hold rigorously; rounding_bound says\n"
+         "underflow or overflow where a product leaves double's normal range and no\n"
+         "such bound holds. largest is the largest exact term. Every number is the\n"
+         "double nearest to the exact value, with 17 significant digits; the bounds\n"
+         "are rounded up. Two blank lines part the points.\n"
+         "Refused: more than {wiersze} rows in all.\n",
          "  taylor-explore anatomy --at -20 --max-steps 100\n"
          "  taylor-explore anatomy --at 1 --max-steps 100 --form textbook\n",
          {"x", "n", "S", "exact", "error", "relative", "truncation", "rounding", "truncation_bound",
@@ -246,7 +248,7 @@ const std::vector<Polecenie>& polecenia() {
          "the terms of the sum at one point, one by one",
          &kPunktWyrazow,
          {krokiWiersz(kLiczbaKrokow, krokiDokladnie(), "4"), forma()},
-         "A first line \"# i t S\", then for each term in the order the sum adds them\n"
+         "The call, then \"# i t S\", then for each term in the order the sum adds them\n"
          "\"i t S\": its degree, the term, and the sum after it, with 17 significant\n"
          "digits. For the program's sum the last term is the correction, of degree\n"
          "n+1.\n",
@@ -279,7 +281,7 @@ const std::vector<Polecenie>& polecenia() {
           metoda(),
           typ(),
           srodek()},
-         "A first line \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
+         "The call, then \"# x n\", then for each point \"x n\", n the fewest steps whose\n"
          "exact relative error |e^x-S|/e^x is at most T (the double T reads as), or\n"
          "\"x none\" where no step count up to N reaches it. The points are those of\n"
          "sweep: A, A + H, ..., floor((B - A) / H) + 1 of them. Refused: more than\n"
@@ -312,7 +314,7 @@ const std::vector<Polecenie>& polecenia() {
           metoda(),
           typ(),
           srodek()},
-         "A first line \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
+         "The call, then \"# x exp S_k1 S_k2 ...\" naming the columns, then for each\n"
          "point \"x exp(x) S_k1 S_k2 ...\", one sum for each step count in the order\n"
          "given, with 17 significant digits: a picture of the partial sums. The points\n"
          "are those of sweep: A, A + H, ..., floor((B - A) / H) + 1 of them.\n"
@@ -330,7 +332,7 @@ const std::vector<Polecenie>& polecenia() {
          nullptr,
          {krokiWiersz(kLiczbaKrokow, kroki(), "20"), od(punktDokladnie(), "the first point, {}"),
           doPunktu(punktDokladnie("A")), co(), forma(), typ(), srodek(), metody()},
-         "A first line \"# x forward backward ...\" naming the methods, then for each\n"
+         "The call, then \"# x forward backward ...\" naming the methods, then for each\n"
          "point \"x r_1 r_2 ...\": r the exact relative error (e^x-S)/e^x of each\n"
          "method's sum S in the order given, the double nearest to it, with 17\n"
          "significant digits; e^x is exact, and worked out once a point. The points\n"

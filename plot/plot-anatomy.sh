@@ -44,7 +44,9 @@ width=900 height=600
 if [ "$blocks" -gt 1 ]; then
     width=$((columns * 600)) height=$((rows * 450))
 fi
-: "${title:=Error, truncation and rounding of the Taylor series of exp(x) over the step count}"
+steps=$(called --max-steps)
+steps=${steps:+0 to $steps steps}
+: "${title:=Error, truncation and rounding of the Taylor series of exp(x) over ${steps:-the step count}$(sum_words)}"
 left_out "$(fact dropped)"
 
 draw anatomy "$width" "$height" blocks="$blocks" columns="$columns" rows="$rows" \

@@ -13,9 +13,13 @@
 # and octal-escaped text); names reach other commands only as operands after
 # "--" or through redirections.
 
-# The longest line any table of the explorer holds is well below this; a
-# longer one (a file with no line ends, say) is refused at once.
+# The longest line any table of the explorer holds, its call line apart, is
+# well below this; a longer one (a file with no line ends, say) is refused at
+# once.
 readonly longest_line=1000
+# A table's first line, its call, is as long as the call's words, and a
+# command line holds a few megabytes at most.
+readonly longest_call=16777216
 # The formats a picture's name may ask for, by its extension.
 readonly picture_formats=".png, .svg or .pdf"
 
@@ -356,7 +360,7 @@ check_rows() {
     exec 4< <(
         exec 2>&1
         exec 3< <(LC_ALL=C exec fold -b -w $((longest_line + 1)) -- "$table" </dev/null)
-        cd -- "$scratch" && LC_ALL=C exec awk -v longest="$longest_line" -v installed="$installed" \
+        cd -- "$scratch" && LC_ALL=C exec awk -v longest="$longest_line" -v longest_call="$longest_call" -v installed="$installed" \
             -v facts=facts -v floor_file=floor -v refused="$refused" "${assignments[@]}" \
             -f "$lib/tables.awk" -f "$lib/$program_file" <&3 3<&- >data
     )
@@ -379,6 +383,21 @@ check_rows() {
             said=$(one_line "$said" 500)
             fail "$name: cannot be checked (awk ended with status $status)${said:+: $said}"
             ;;
+    esac
+}
+
+# called OPTION: the value the table's call line gives OPTION ("--form",
+# say), or '' for a table without one, or without that option.
+called() {
+    fact "call_$1"
+}
+
+# sum_words: ", the program's sum" or ", the textbook sum", as the table's
+# call says, or '' for a table without a call.
+sum_words() {
+    case $(called --form) in
+        program) printf '%s' ", the program's sum" ;;
+        textbook) printf '%s' ", the textbook sum" ;;
     esac
 }
 

@@ -46,7 +46,9 @@ case $measure in
     relative) what="Relative error" axis="|exp(x) - S| / exp(x)" ;;
     ulps) what="Error in ulps" axis="|exp(x) - S| in ulps of exp(x)" ;;
 esac
-: "${title:=$what of the Taylor series of exp(x) with n steps}"
+steps=$(called --max-steps)
+steps=${steps:+0 to $steps}
+: "${title:=$what of the Taylor series of exp(x) with ${steps:-n} steps$(sum_words)}"
 left_out "$(fact dropped)"
 undefined=$(fact undefined)
 if [ "$undefined" -gt 0 ]; then

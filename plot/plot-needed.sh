@@ -20,7 +20,7 @@ counted. TABLE defaults to needed.txt, PICTURE to needed.png beside TABLE;
 the picture's extension chooses its format: $picture_formats. Status 0 when
 the picture is drawn, 1 on a bad file or a failure, 2 on a wrong call or
 without gnuplot."
-options_help=$'--tolerance T\tthe tolerance the table was made for, for the title\n'
+options_help=$'--tolerance T\tthe title\'s tolerance, if not the one the table\'s call gives\n'
 options_help+=$'--title TEXT\tthe picture\'s title instead of the one the command makes'
 table_default=needed.txt
 picture_default=needed.png
@@ -41,7 +41,8 @@ parse_call "$@"
 
 read_table needed
 
-: "${title:=Steps the Taylor series of exp(x) needs${tolerance:+ for a relative error within $tolerance}, x from $(fact from) to $(fact to)}"
+: "${tolerance:=$(called --tolerance)}"
+: "${title:=Steps the Taylor series of exp(x) needs${tolerance:+ for a relative error within $tolerance}, x from $(fact from) to $(fact to)$(sum_words)}"
 left_out "$(fact dropped)"
 
 draw needed 900 600 unreached="$(fact unreached)"

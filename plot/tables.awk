@@ -1,8 +1,9 @@
 # The rules every plot command reads its table by, run before the command's
 # own awk program: line ends, line lengths, comments and the `#` lines that
 # name another command's table, and the numbers.
-# Variables given: `longest` (the longest line allowed), `own` (the kind of
-# table the command draws), `installed` (1 when the commands are installed),
+# Variables given: `longest` (the longest line allowed), `longest_call` (the
+# longest call line, the first), `own` (the kind of table the command
+# draws), `installed` (1 when the commands are installed),
 # `facts` (the file that the command's facts go to), `floor_file` (the
 # file gnuplot reads the floor of a logarithmic axis from), `refused` (the
 # status of a refusal).
@@ -119,6 +120,42 @@ function step_field() {
 
 # `unbounded` speaks of the row at hand only.
 { sub(/\r$/, ""); unbounded = 0 }
+
+# call_facts(TEXT): the first line "# taylor-explore COMMAND --option value
+# ...", the call that wrote the table: its numbers and its form become facts
+# ("call_--max-steps", say) for the title; a value of another shape is left
+# out. An older table has no such line.
+function call_facts(text,    words, n, k) {
+    n = split(text, words, /[ \t]+/)
+    fact("call", words[3])
+    for (k = 4; k < n; k++) {
+        if (words[k] !~ /^--[a-z-]+$/) continue
+        if (words[k + 1] ~ /^(program|textbook)$/ || is_decimal(words[k + 1]) ||
+            words[k + 1] ~ /^[0-9]+(,[0-9]+)*$/)
+            fact("call_" words[k], words[k + 1])
+        k++
+    }
+}
+
+# The call line is as long as its call (many points make it long), so fold
+# hands it over in pieces of longest + 1 bytes, put together again here up to
+# `longest_call` bytes; the column line after it begins with "#". The pieces
+# count as the one line they are, so that messages name the lines of the file.
+in_call && !/^[ \t]*#/ {
+    NR--
+    call = call $0
+    if (length(call) > longest_call)
+        complain(sprintf("line 1 is longer than %d bytes; no call of the explorer is so long", longest_call))
+    if (length($0) <= longest) { in_call = 0; call_facts(call) }
+    next
+}
+NR == 1 && /^# taylor-explore / {
+    call = $0
+    in_call = length($0) > longest
+    if (!in_call) call_facts(call)
+    next
+}
+in_call { in_call = 0; call_facts(call) }
 
 length($0) > longest {
     complain(sprintf("line %d is longer than %d bytes; no table of the explorer holds such a line", NR, longest))

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,6 +86,21 @@ std::vector<const char*> punktyZbieznosci(std::size_t ile) {
     return a;
 }
 
+// convergence at 98 points with 1000000 steps, the first point written with
+// `cyfry` digits ("0.5000..."), so that the call line takes what the rows
+// leave of the bound on bytes.
+std::vector<const char*> dlugiPunkt(std::size_t cyfry) {
+    static std::list<std::string> teksty;
+    teksty.push_back("0.5" + std::string(cyfry - 2, '0'));
+    std::vector<const char*> a = {"convergence", "--max-steps", "1000000", "--at",
+                                  teksty.back().c_str()};
+    for (int k = 1; k < 98; ++k) {
+        a.push_back("--at");
+        a.push_back("0.5");
+    }
+    return a;
+}
+
 // anatomy at `ile` points with the most steps.
 std::vector<const char*> punktyAnatomii(std::size_t ile) {
     std::vector<const char*> a = {"anatomy", "--max-steps", "1000"};
@@ -121,13 +137,23 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "sweep could write 175439000 lines of up to 57 bytes, more than the 10 GB a "
                 "call may write"},
-        // A header, 98 blocks of 1000001 rows of at most 102 bytes, two blank
-        // lines between.
-        Granica{punktyZbieznosci(98), 1 + 98 * 1000001LL + 2 * 97LL, nullptr},
+        // The call (988 bytes at 98 points: "# taylor-explore convergence", 98
+        // " --at 0.5", " --max-steps 1000000 --form program --method forward
+        // --type double --center 0" and the line's end), a header, 98 blocks
+        // of 1000001 rows of at most 102 bytes, two blank lines between.
+        Granica{punktyZbieznosci(98), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
         Granica{punktyZbieznosci(99), 0,
-                "convergence could write 99000296 lines of up to 102 bytes, more than the 10 "
-                "GB"},
-        Granica{{"convergence"}, 1 + 4 * 21 + 2 * 3LL, nullptr},
+                "convergence could write a first line of 998 bytes and 99000296 more lines of "
+                "up to 102 bytes, more than the 10 GB"},
+        // The rows of 98 points take 98000293 * 102 = 9996029886 bytes; a call
+        // line of "# taylor-explore convergence --at X", 97 " --at 0.5", the
+        // other options as above and its end (987 bytes besides X) takes the
+        // rest when X has 3969127 digits.
+        Granica{dlugiPunkt(3969127), 2 + 98 * 1000001LL + 2 * 97LL, nullptr},
+        Granica{dlugiPunkt(3969128), 0,
+                "convergence could write a first line of 3970115 bytes and 98000293 more lines "
+                "of up to 102 bytes, more than the 10 GB a call may write"},
+        Granica{{"convergence"}, 2 + 4 * 21 + 2 * 3LL, nullptr},
         Granica{{"value", "0.5", "--steps", "1000000"}, 1, nullptr},
         Granica{{"value", "0.5", "--steps", "99999999999999999999"},
                 0,
@@ -136,29 +162,30 @@ INSTANTIATE_TEST_SUITE_P(
         Granica{{"float-sum", "2147483647"}, 3, nullptr},
         Granica{{"float-sum", "-2147483649"}, 0, "X: \"-2147483649\" is outside the range of int"},
         Granica{{"float-trace"}, 14, nullptr},
-        // The exact commands: a header, then n + 1 terms, or a line a point.
-        Granica{{"terms", "1", "--steps", "1000"}, 1002, nullptr},
+        // The exact commands: the call and a header, then n + 1 terms, or a
+        // line a point.
+        Granica{{"terms", "1", "--steps", "1000"}, 1003, nullptr},
         Granica{{"terms", "1", "--steps", "1001"},
                 0,
                 "--steps: \"1001\" is outside the step counts 0 to 1000"},
-        Granica{{"curves", "--from", "0", "--to", "9999999", "--by", "1"}, 10000001, nullptr},
+        Granica{{"curves", "--from", "0", "--to", "9999999", "--by", "1"}, 10000002, nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "-0.99999999991", "--by",
                  "1e-11"},
-                1 + 10,
+                2 + 10,
                 nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--to", "745.1"},
                 0,
                 "--to: \"745.1\" is outside -745 to 745"},
         Granica{{"needed"}, 0, "--tolerance is required"},
-        Granica{{"anatomy", "--at", "-745", "--max-steps", "1000"}, 1002, nullptr},
+        Granica{{"anatomy", "--at", "-745", "--max-steps", "1000"}, 1003, nullptr},
         // The exact commands' own bounds on their work: 10^7 exact rows,
         // 4 * 10^8 step counts tried.
-        Granica{punktyAnatomii(9990), 1 + 9990 * 1001LL + 2 * 9989LL, nullptr},
+        Granica{punktyAnatomii(9990), 2 + 9990 * 1001LL + 2 * 9989LL, nullptr},
         Granica{punktyAnatomii(9991), 0,
                 "anatomy would take 10000991 exact rows, more than the 10000000 a call may take"},
         Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "0.9999998", "--by",
                  "2e-7", "--max-steps", "39"},
-                1 + 10000000,
+                2 + 10000000,
                 nullptr},
         Granica{{"needed", "--tolerance", "1e-9", "--from", "-1", "--to", "0.9999998", "--by",
                  "2e-7", "--max-steps", "40"},

@@ -39,6 +39,9 @@ protected:
     ScratchDir dir;
 };
 
+// A table's first line, as the command line would make it (Argumenty.h).
+const std::string kWywolanie = "# taylor-explore table --option 1";
+
 std::vector<std::string> pola(const std::string& linia) {
     std::istringstream s(linia);
     std::vector<std::string> wynik;
@@ -79,15 +82,18 @@ TEST_F(ExploreTest, ValueReadsBackToTheSilentEvaluation) {
 // (not as the command finds it, from the next double up).
 double ulpZWykladnika(double y) { return std::ldexp(1.0, std::ilogb(y) - 52); }
 
-// A header line, then one block a point, two blank lines between blocks,
+// The call and a header line, then one block a point, two blank lines between blocks,
 // each row the line of `value` with the error in ulps of exp(x) after it.
 TEST_F(ExploreTest, ConvergenceTable) {
     const std::vector<double> punkty = {-1.0, 0.5, 2.0};
     constexpr int kMaks = 25;
     std::istringstream tabela(wypisz([&](std::FILE* f) {
-        return taylor::explore::zbieznosc(punkty, kMaks, taylor::explore::Forma::Programu, f);
+        return taylor::explore::zbieznosc(punkty, kMaks, taylor::explore::Forma::Programu,
+                                          kWywolanie, f);
     }));
     std::string linia;
+    std::getline(tabela, linia);
+    EXPECT_EQ(linia, kWywolanie);
     std::getline(tabela, linia);
     EXPECT_EQ(linia, "# x n S exp(x)-S ulp");
     for (std::size_t k = 0; k < punkty.size(); ++k) {
@@ -153,9 +159,10 @@ TEST_F(ExploreTest, ValueWritesTheLinesItCounts) {
 TEST_F(ExploreTest, ConvergenceWritesTheLinesItCounts) {
     for (const auto& p : kPunkty) {
         for (const int n : {0, 3}) {
-            EXPECT_EQ(
-                linie(wypisz([&](std::FILE* f) { return e::zbieznosc(p, n, Forma::Programu, f); })),
-                e::linieZbieznosci(p.size(), n));
+            EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                          return e::zbieznosc(p, n, Forma::Programu, kWywolanie, f);
+                      })),
+                      e::linieZbieznosci(p.size(), n));
         }
     }
 }
@@ -163,7 +170,7 @@ TEST_F(ExploreTest, ConvergenceWritesTheLinesItCounts) {
 TEST_F(ExploreTest, CurvesWritesTheLinesItCounts) {
     for (const e::Punkty& p : kSweepy) {
         EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
-                      return e::krzywe(p, {1, 4}, Forma::Podrecznikowa, f);
+                      return e::krzywe(p, {1, 4}, Forma::Podrecznikowa, kWywolanie, f);
                   })),
                   e::linieKrzywych(p));
     }
@@ -193,24 +200,27 @@ TEST_F(ExploreTest, LinesStayWithinTheWidthTheBoundCounts) {
             najdluzsza(wypisz([x](std::FILE* f) { return e::wartosc(x, 7, Forma::Programu, f); })),
             e::kNajdluzszaLiniaWartosci);
     }
-    EXPECT_LE(najdluzsza(wypisz(
-                  [](std::FILE* f) { return e::zbieznosc(kSzerokie, 40, Forma::Programu, f); })),
+    EXPECT_LE(najdluzsza(wypisz([](std::FILE* f) {
+                  return e::zbieznosc(kSzerokie, 40, Forma::Programu, kWywolanie, f);
+              })),
               e::kNajdluzszaLiniaZbieznosci);
     EXPECT_LE(najdluzsza(wypisz([&](std::FILE* f) {
-                  return e::krzywe(punkty, {1, 1000000}, Forma::Programu, f);
+                  return e::krzywe(punkty, {1, 1000000}, Forma::Programu, kWywolanie, f);
               })),
               e::najdluzszaLiniaKrzywych(2));
 #ifdef TAYLOR_EXPLORE_DOKLADNE
-    EXPECT_LE(najdluzsza(wypisz(
-                  [](std::FILE* f) { return e::anatomia(kSzerokie, 40, Forma::Programu, f); })),
+    EXPECT_LE(najdluzsza(wypisz([](std::FILE* f) {
+                  return e::anatomia(kSzerokie, 40, Forma::Programu, kWywolanie, f);
+              })),
               e::kNajdluzszaLiniaAnatomii);
     for (const double x : kSzerokie) {
-        EXPECT_LE(
-            najdluzsza(wypisz([x](std::FILE* f) { return e::wyrazy(x, 40, Forma::Programu, f); })),
-            e::kNajdluzszaLiniaWyrazow);
+        EXPECT_LE(najdluzsza(wypisz([x](std::FILE* f) {
+                      return e::wyrazy(x, 40, Forma::Programu, kWywolanie, f);
+                  })),
+                  e::kNajdluzszaLiniaWyrazow);
     }
     EXPECT_LE(najdluzsza(wypisz([&](std::FILE* f) {
-                  return e::potrzebne(punkty, 1e-15, 1000, Forma::Programu, f);
+                  return e::potrzebne(punkty, 1e-15, 1000, Forma::Programu, kWywolanie, f);
               })),
               e::kNajdluzszaLiniaPotrzebnych);
 #endif
@@ -219,16 +229,18 @@ TEST_F(ExploreTest, LinesStayWithinTheWidthTheBoundCounts) {
 #ifdef TAYLOR_EXPLORE_DOKLADNE
 TEST_F(ExploreTest, AnatomyWritesTheLinesItCounts) {
     for (const auto& p : kPunkty) {
-        EXPECT_EQ(
-            linie(wypisz([&](std::FILE* f) { return e::anatomia(p, 2, Forma::Programu, f); })),
-            e::linieAnatomii(p.size(), 2));
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                      return e::anatomia(p, 2, Forma::Programu, kWywolanie, f);
+                  })),
+                  e::linieAnatomii(p.size(), 2));
     }
 }
 
 TEST_F(ExploreTest, TermsWritesTheLinesItCounts) {
     for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
         for (const int n : {0, 1, 4}) {
-            EXPECT_EQ(linie(wypisz([&](std::FILE* f) { return e::wyrazy(2.0, n, forma, f); })),
+            EXPECT_EQ(linie(wypisz(
+                          [&](std::FILE* f) { return e::wyrazy(2.0, n, forma, kWywolanie, f); })),
                       e::linieWyrazow(n))
                 << n;
         }
@@ -237,8 +249,9 @@ TEST_F(ExploreTest, TermsWritesTheLinesItCounts) {
 
 TEST_F(ExploreTest, NeededWritesTheLinesItCounts) {
     for (const e::Punkty& p : kSweepy) {
-        EXPECT_EQ(linie(wypisz(
-                      [&](std::FILE* f) { return e::potrzebne(p, 1e-6, 30, Forma::Programu, f); })),
+        EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
+                      return e::potrzebne(p, 1e-6, 30, Forma::Programu, kWywolanie, f);
+                  })),
                   e::liniePotrzebnych(p));
     }
 }

@@ -694,6 +694,41 @@ needed-picture)
     expect 1 "^$N: bad.txt: line 2: field 2, \"some\", is neither a step count nor none$" \
         "./bad.txt ./needed.png ./needed.txt" bash "$needed" bad.txt
     ;;
+titles-from-the-call)
+    # A table's first line, its call, names what the title says; a table
+    # without one (needed-picture, the others) keeps the title of before,
+    # and an option still wins.
+    needs_gnuplot
+    fake_gnuplot real
+    call="# taylor-explore"
+    { echo "$call needed --tolerance 1e-9 --from -30 --to 1 --by 0.25 --max-steps 1000 --form textbook"
+        needed_table; } >needed.txt
+    expect 0 "^$N: wrote needed.png$" "./needed.png ./needed.txt" bash "$needed"
+    [ "$(title_drawn)" = "Steps the Taylor series of exp(x) needs for a relative error within 1e-9, x from -30 to 1, the textbook sum" ] ||
+        fail "the title is '$(title_drawn)'"
+    expect 0 "^$N: wrote needed.png$" "./needed.png ./needed.txt" bash "$needed" --tolerance 1e-12
+    [ "$(title_drawn)" = "Steps the Taylor series of exp(x) needs for a relative error within 1e-12, x from -30 to 1, the textbook sum" ] ||
+        fail "the title is '$(title_drawn)'"
+    # A call of many points is longer than any other line, and read whole.
+    at=$(printf ' --at 0.5%.0s' {1..300})
+    { echo "$call convergence --at -1$at --max-steps 1 --form program"; table; } >convergence.txt
+    expect 0 "^$C: wrote convergence.png$" "./convergence.png ./convergence.txt ./needed.png ./needed.txt" bash "$convergence"
+    [ "$(title_drawn)" = "Error of the Taylor series of exp(x) with 0 to 1 steps, the program's sum" ] ||
+        fail "the title is '$(title_drawn)'"
+    { echo "$call convergence --at -1$at --max-steps 1 --form program"; table; echo "1 x"; } >bad.txt
+    expect 1 "^$C: bad.txt: line 9 holds 2 fields" "./bad.txt ./convergence.png ./convergence.txt ./needed.png ./needed.txt" \
+        bash "$convergence" bad.txt
+    rm -- bad.txt
+    { echo "$call anatomy --at -1 --at -745 --max-steps 1 --form textbook"; anatomy_table | head -n 6; } >anatomy.txt
+    expect 0 "^$A: wrote anatomy.png$" "./anatomy.png ./anatomy.txt ./convergence.png ./convergence.txt ./needed.png ./needed.txt" bash "$anatomy"
+    [ "$(title_drawn)" = "Error, truncation and rounding of the Taylor series of exp(x) over 0 to 1 steps, the textbook sum" ] ||
+        fail "the title is '$(title_drawn)'"
+    rm -- ./*.png
+    { echo "$call curves --steps 1,2 --from -1 --to 1 --by 1 --form program"; curves_table; } >curves.txt
+    expect 0 "^$V: wrote curves.png$" "./anatomy.txt ./convergence.txt ./curves.png ./curves.txt ./needed.txt" bash "$curves"
+    [ "$(title_drawn)" = "Partial sums of the Taylor series of exp(x), the program's sum, x from -1 to 1 by 1 (3 points)" ] ||
+        fail "the title is '$(title_drawn)'"
+    ;;
 convergence-data-stay-data)
     { table; echo 'system("touch MARK")'; } >c=1.txt
     expect 1 "^$C: c=1.txt: line 8 holds 2 fields" "./c=1.txt" bash "$convergence" c=1.txt

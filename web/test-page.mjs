@@ -478,7 +478,7 @@ if (has("needed")) {
 // A long output: all of it up to 600 lines, beyond that its first and last
 // 200 lines with the count between; the download holds all of it.
 if (has("convergence")) {
-  for (const [max, lines] of [[598, 600], [599, 601]]) {
+  for (const [max, lines] of [[597, 600], [598, 601]]) {
     await open(`#convergence&at=0.5&max-steps=${max}`);
     const n = nativeRun(["convergence", "--at", "0.5", "--max-steps", String(max)]);
     const all = n.out.split("\n");

@@ -178,6 +178,14 @@ for (const [what, args, message] of [
   check(near(Math.max(...b[col]), wantMax) && near(Math.min(...b[col]), wantMin), "a thinned table keeps its extremes");
 }
 
+// A table's columns are the words of its column line; its first line, the
+// call, names none.
+{
+  const r = await ask(["curves", "--steps=1,2", "--to=-0.5"], { width: 100 });
+  check(JSON.stringify(r.numbers.columns) === JSON.stringify(["x", "exp", "S_1", "S_2"]),
+    "a table's columns come from its column line, not from its call", JSON.stringify(r.numbers.columns));
+}
+
 // Progress while the run goes on and while the numbers are made ready.
 {
   const r = await ask(["sweep", "--by=0.000002"], { width: 1000, expect: { from: -1, to: 1 } });

@@ -407,6 +407,8 @@ function reading() {
   }
   
   // A table with a "#" line naming its columns, blocks parted by blank lines.
+  // Its first "#" line, "# taylor-explore ...", is the call that wrote it.
+  const CALL = "# taylor-explore ";
   function tableReader(buckets, progress) {
     let columns = null;
     let row = null;
@@ -415,7 +417,9 @@ function reading() {
     let blank = false;
     const read = lineReader((bytes, s, e) => {
       if (s < e && bytes[s] === 35) {
-        columns = decoder.decode(bytes.subarray(s + 1, e)).trim().split(/\s+/);
+        const text = decoder.decode(bytes.subarray(s, e));
+        if (text.startsWith(CALL)) return;
+        columns = text.slice(1).trim().split(/\s+/);
         row = new Float64Array(columns.length);
         return;
       }

@@ -111,8 +111,13 @@ write("value-most-steps.stdout", value_line(0.5, 1000000))
 write("value-710.stdout", value_line(710.0, 1000))
 
 
-def convergence(points, most):
-    rows = ["# x n S exp(x)-S ulp\n"]
+def convergence(texts, most):
+    """convergence at the points as written (texts), the program's form."""
+    points = [float(t) for t in texts]
+    at = "".join(" --at " + t for t in texts)
+    rows = ["# taylor-explore convergence%s --max-steps %d --form program --method forward"
+            " --type double --center 0\n" % (at, most),
+            "# x n S exp(x)-S ulp\n"]
     for k, x in enumerate(points):
         if k > 0:
             rows.append("\n\n")
@@ -124,10 +129,10 @@ def convergence(points, most):
     return "".join(rows)
 
 
-write("convergence-default-points.stdout", convergence([-1.0, -0.5, 0.5, 1.0], 2))
+write("convergence-default-points.stdout", convergence(["-1", "-0.5", "0.5", "1"], 2))
 # exp(710) is infinite, so its error in ulps is not a number; exp(-745) is
 # the least subnormal.
-write("convergence-not-a-number.stdout", convergence([710.0, -745.0], 2))
+write("convergence-not-a-number.stdout", convergence(["710", "-745"], 2))
 
 
 def f32(v):

@@ -163,8 +163,25 @@ def anatomy_row(x, n, program, E):
     return " ".join(fields + [rb, fmt(largest)]) + "\n"
 
 
-def anatomy(points, max_steps, program):
-    out = ["# x n S exact error relative truncation rounding truncation_bound "
+def call(command, *words):
+    """A table's first line: its call, every parameter spelt out, as written."""
+    return "# taylor-explore " + " ".join((command,) + words) + "\n"
+
+
+def form_word(program):
+    return "program" if program else "textbook"
+
+
+# The sums' method, type and centre at their defaults, as a call gives them.
+DEFAULT_SUM = ("--method", "forward", "--type", "double", "--center", "0")
+
+
+def anatomy(texts, max_steps, program):
+    """anatomy at the points as written (texts), in the order given."""
+    points = [float(t) for t in texts]
+    at = [w for t in texts for w in ("--at", t)]
+    out = [call("anatomy", *at, "--max-steps", str(max_steps), "--form", form_word(program))]
+    out += ["# x n S exact error relative truncation rounding truncation_bound "
            "rounding_bound largest\n"]
     for k, x in enumerate(points):
         if k:
@@ -175,9 +192,16 @@ def anatomy(points, max_steps, program):
     return "".join(out)
 
 
-def needed(tolerance, start, stop, by, program, max_steps=1000):
+def needed(words, program, max_steps=1000):
+    """needed with --tolerance, --from, --to and --by as written (words)."""
+    out = [call("needed", "--tolerance", words[0], "--from", words[1], "--to", words[2],
+                "--by", words[3], "--max-steps", str(max_steps), "--form", form_word(program),
+                *DEFAULT_SUM),
+           "# x n\n"]
+    tolerance, start, stop, by = (float(w) for w in words)
     count = math.floor((stop - start) / by + 1e-9) + 1
-    out, x = ["# x n\n"], start
+    x = start
+    # The tolerance is the double its text reads as.
     T = Fraction(tolerance)
     for _ in range(count):
         E = e_to(x)
@@ -192,8 +216,9 @@ def needed(tolerance, start, stop, by, program, max_steps=1000):
     return "".join(out)
 
 
-def terms(x, n, program):
-    out, s = ["# i t S\n"], 0.0
+def terms(text, n, program):
+    out, s = [call("terms", text, "--steps", str(n), "--form", form_word(program)), "# i t S\n"], 0.0
+    x = float(text)
     for j, d in enumerate(degrees(n, program)):
         if program and d == n + 1:
             t = power(x, d) / FACT[d] if FACT[d] != math.inf else 0.0
@@ -204,9 +229,13 @@ def terms(x, n, program):
     return "".join(out)
 
 
-def curves(steps, start, stop, by, program):
+def curves(steps, words, program):
+    """curves with --from, --to and --by as written (words)."""
+    out = [call("curves", "--steps", ",".join(str(k) for k in steps), "--from", words[0],
+                "--to", words[1], "--by", words[2], "--form", form_word(program), *DEFAULT_SUM)]
+    start, stop, by = (float(w) for w in words)
     count = math.floor((stop - start) / by + 1e-9) + 1
-    out, x = ["# x exp" + "".join(" S_%d" % k for k in steps) + "\n"], start
+    out, x = out + ["# x exp" + "".join(" S_%d" % k for k in steps) + "\n"], start
     for _ in range(count):
         sums = " ".join(fmt(double_sum(x, k, program)) for k in steps)
         out.append("%s %s %s\n" % (fmt(x), fmt(math.exp(x)), sums))
@@ -214,8 +243,12 @@ def curves(steps, start, stop, by, program):
     return "".join(out)
 
 
-def convergence(points, max_steps, program):
-    out = ["# x n S exp(x)-S ulp\n"]
+def convergence(texts, max_steps, program):
+    points = [float(t) for t in texts]
+    at = [w for t in texts for w in ("--at", t)]
+    out = [call("convergence", *at, "--max-steps", str(max_steps), "--form", form_word(program),
+                *DEFAULT_SUM),
+           "# x n S exp(x)-S ulp\n"]
     for k, x in enumerate(points):
         if k:
             out.append("\n\n")
@@ -243,47 +276,48 @@ def write(name, text):
         f.write(text)
 
 
-MIDDLE = [-20.0, -1.0, 0.0, 1.0, 20.0]
-ENDS = [-745.0, -740.0, 709.75, 745.0]
-TINY_POINTS = [1e-300, 5e-324, -2.5e-308]
+# The points as a call writes them.
+MIDDLE = ["-20", "-1", "0", "1", "20"]
+ENDS = ["-745", "-740", "709.75", "745"]
+TINY_POINTS = ["1e-300", "5e-324", "-2.5e-308"]
 # Where the reference's rules turn: at 66 the power of degree 170 overflows
 # and the one of degree 169 does not; at 1 every term up to degree 170 is
 # normal, so only the factorials end the bound; at 2.5 with 2 steps the
 # term the program skips is the largest; -0 with 0 steps sums to an exact 0.
-BOUNDARY_POINTS = [66.0, 1.0, 2.5, -0.0]
+BOUNDARY_POINTS = ["66", "1", "2.5", "-0"]
 # Pairs of neighbouring doubles: at the first of each a term is exactly the
 # least normal double, at the second just below it. The degree-3 term
 # (1/3!) * x^3 for the textbook sum with 3 steps; the program's correction
 # x^11 / 11! with 10 steps.
-SMALLEST_NORMAL = [5.110913851014446e-103, 5.110913851014445e-103,
-                   5.279477248699917e-28, 5.279477248699916e-28]
+SMALLEST_NORMAL = ["5.110913851014446e-103", "5.110913851014445e-103",
+                   "5.279477248699917e-28", "5.279477248699916e-28"]
 # The ends of the exact commands' points and step counts.
-REFERENCE_ENDS = [-745.0, 745.0]
+REFERENCE_ENDS = ["-745", "745"]
 for form, program in (("program", True), ("textbook", False)):
-    write("terms-minus-20-%s.stdout" % form, terms(-20.0, 60, program))
-    write("terms-beyond-170-%s.stdout" % form, terms(1.0, 175, program))
-    write("terms-none-%s.stdout" % form, terms(0.5, 0, program))
-    write("curves-%s.stdout" % form, curves([0, 1, 2, 4, 8, 200], -1.0, 1.0, 0.5, program))
+    write("terms-minus-20-%s.stdout" % form, terms("-20", 60, program))
+    write("terms-beyond-170-%s.stdout" % form, terms("1", 175, program))
+    write("terms-none-%s.stdout" % form, terms("0.5", 0, program))
+    write("curves-%s.stdout" % form, curves([0, 1, 2, 4, 8, 200], ["-1", "1", "0.5"], program))
     s = double_sum(0.5, 25, program)
     write("value-25-steps-%s.stdout" % form,
           "%s 25 %s %s\n" % (fmt(0.5), fmt(s), fmt(math.exp(0.5) - s)))
-    write("convergence-%s.stdout" % form, convergence([-1.0, 0.5], 25, program))
+    write("convergence-%s.stdout" % form, convergence(["-1", "0.5"], 25, program))
     # e^0 and e^-1e-17 are 1, a power of two: the unit is the step above it.
-    write("convergence-power-of-two-%s.stdout" % form, convergence([0.0, -1e-17], 3, program))
-    write("terms-minus-zero-%s.stdout" % form, terms(-0.0, 0, program))
+    write("convergence-power-of-two-%s.stdout" % form, convergence(["0", "-1e-17"], 3, program))
+    write("terms-minus-zero-%s.stdout" % form, terms("-0", 0, program))
     if program:
         # A trace that fills the console's buffer near the 400th of its 1001 points.
         write("sweep-by-0.002.file", sweep_records(4, -1.0, 1.0, 0.002))
-    write("terms-minus-745-%s.stdout" % form, terms(-745.0, 1000, program))
-    write("terms-745-%s.stdout" % form, terms(745.0, 1000, program))
+    write("terms-minus-745-%s.stdout" % form, terms("-745", 1000, program))
+    write("terms-745-%s.stdout" % form, terms("745", 1000, program))
     if os.environ.get("ONLY_QUICK"):
         continue
     write("anatomy-middle-%s.stdout" % form, anatomy(MIDDLE, 100, program))
     write("anatomy-ends-%s.stdout" % form, anatomy(ENDS, 200, program))
     write("anatomy-tiny-%s.stdout" % form, anatomy(TINY_POINTS, 30, program))
-    write("needed-wide-%s.stdout" % form, needed(1e-12, -30.0, 30.0, 0.25, program))
-    write("needed-near-%s.stdout" % form, needed(1e-15, -1.0, 1.0, 0.01, program))
+    write("needed-wide-%s.stdout" % form, needed(["1e-12", "-30", "30", "0.25"], program))
+    write("needed-near-%s.stdout" % form, needed(["1e-15", "-1", "1", "0.01"], program))
     write("anatomy-boundaries-%s.stdout" % form, anatomy(BOUNDARY_POINTS, 172, program))
     write("anatomy-smallest-normal-%s.stdout" % form, anatomy(SMALLEST_NORMAL, 11, program))
-    write("needed-ends-%s.stdout" % form, needed(1e-15, -745.0, 745.0, 1490.0, program))
+    write("needed-ends-%s.stdout" % form, needed(["1e-15", "-745", "745", "1490"], program))
     write("anatomy-reference-ends-%s.stdout" % form, anatomy(REFERENCE_ENDS, 1000, program))

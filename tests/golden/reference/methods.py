@@ -296,13 +296,31 @@ def g(v):
     return "nan" if math.isnan(v) else "%.17g" % v
 
 
+def text(v):
+    """A number as a call writes it: the shortest text that reads back, "-30", "7.5"."""
+    t = repr(v)
+    return t[:-2] if t.endswith(".0") else t
+
+
+def call(command, *words):
+    """A table's first line: its call, every parameter spelt out."""
+    return "# taylor-explore " + " ".join((command,) + words) + "\n"
+
+
+def form_word(program):
+    return "program" if program else "textbook"
+
+
 def value_line(x, n, name, f, a, program=True):
     s = total(f, name, x, a, n, program)
     return "%s %d %s %s\n" % (g(x), n, g(s), g(math.exp(x) - s))
 
 
 def convergence(points, most, name, f, a):
-    rows = ["# x n S exp(x)-S ulp\n"]
+    at = [w for x in points for w in ("--at", text(x))]
+    rows = [call("convergence", *at, "--max-steps", str(most), "--form", "program", "--method",
+                 name, "--type", f.name, "--center", text(a)),
+            "# x n S exp(x)-S ulp\n"]
     for k, x in enumerate(points):
         if k > 0:
             rows.append("\n\n")
@@ -316,7 +334,10 @@ def convergence(points, most, name, f, a):
 
 
 def curves(start, stop, by, steps, name, f, a):
-    rows = ["# x exp" + "".join(" S_%d" % k for k in steps) + "\n"]
+    rows = [call("curves", "--steps", ",".join(str(k) for k in steps), "--from", text(start),
+                 "--to", text(stop), "--by", text(by), "--form", "program", "--method", name,
+                 "--type", f.name, "--center", text(a)),
+            "# x exp" + "".join(" S_%d" % k for k in steps) + "\n"]
     count = math.floor((Fraction(stop) - Fraction(start)) / Fraction(by)) + 1
     x = start
     for _ in range(count):
@@ -354,7 +375,10 @@ def points(start, stop, by):
 
 
 def compare(n, start, stop, by, f, a, names, program=True):
-    rows = ["# x " + " ".join(names) + "\n"]
+    rows = [call("compare", "--steps", str(n), "--from", text(start), "--to", text(stop),
+                 "--by", text(by), "--form", form_word(program), "--type", f.name,
+                 "--center", text(a), "--methods", ",".join(names)),
+            "# x " + " ".join(names) + "\n"]
     for x in points(start, stop, by):
         rows.append(g(x) + "".join(" " + g(relative(x, total(f, m, x, a, n, program)))
                                    for m in names) + "\n")
@@ -362,7 +386,10 @@ def compare(n, start, stop, by, f, a, names, program=True):
 
 
 def needed(tolerance, start, stop, by, most, f, a, name, program=True):
-    rows = ["# x n\n"]
+    rows = [call("needed", "--tolerance", text(tolerance), "--from", text(start), "--to",
+                 text(stop), "--by", text(by), "--max-steps", str(most), "--form",
+                 form_word(program), "--method", name, "--type", f.name, "--center", text(a)),
+            "# x n\n"]
     for x in points(start, stop, by):
         e = exp_exact(x)
         found = "none"
