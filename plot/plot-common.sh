@@ -327,7 +327,10 @@ no_room() {
 # collect PID: after `exec 4< <(...)` has started the child PID with its
 # standard output or error on that pipe, what it says is read into `said` as
 # it runs (no file holds it, on a disk that may be full), and its exit
-# status is `status`; a signal meanwhile ends it with the command.
+# status is `status`; a signal meanwhile ends it with the command. bash may
+# lose a process substitution's status under load (wait then gave -1), so
+# a child that wrote its own into the scratch folder's `status` is taken at
+# its word.
 collect() {
     children=("$1")
     said=''
@@ -338,7 +341,24 @@ collect() {
     exec 4<&-
     status=0
     wait "$1" || status=$?
+    if [ -s "$scratch/status" ]; then
+        status=$(<"$scratch/status")
+    fi
+    rm -f -- "$scratch/status"
     children=()
+}
+
+# with_status COMMAND...: COMMAND as a child that collect reads runs it, in
+# the scratch folder: its status into `status` there, where collect takes
+# it, and a TERM to the child passed on to COMMAND.
+with_status() {
+    # Its input named, or the shell gives a command in the background none.
+    "$@" <&0 &
+    local pid=$! code
+    trap 'kill -TERM "$pid" 2>/dev/null; wait "$pid"' TERM
+    wait "$pid"
+    code=$?
+    printf '%d' "$code" >status
 }
 
 # The status of awk on a refusal of the table, told apart from its own
@@ -360,9 +380,10 @@ check_rows() {
     exec 4< <(
         exec 2>&1
         exec 3< <(LC_ALL=C exec fold -b -w $((longest_line + 1)) -- "$table" </dev/null)
-        cd -- "$scratch" && LC_ALL=C exec awk -v longest="$longest_line" -v longest_call="$longest_call" -v installed="$installed" \
-            -v facts=facts -v floor_file=floor -v refused="$refused" "${assignments[@]}" \
-            -f "$lib/tables.awk" -f "$lib/$program_file" <&3 3<&- >data
+        cd -- "$scratch" || exit
+        LC_ALL=C with_status awk -v longest="$longest_line" -v longest_call="$longest_call" \
+            -v installed="$installed" -v facts=facts -v floor_file=floor -v refused="$refused" \
+            "${assignments[@]}" -f "$lib/tables.awk" -f "$lib/$program_file" <&3 3<&- >data
     )
     collect "$!"
     local name
@@ -508,7 +529,8 @@ draw() {
     # -d: no init file of the user's (it could set anything, or run code).
     exec 4< <(
         exec 2>&1 </dev/null
-        cd -- "$scratch" && exec gnuplot -d settings.gp "$lib/$kind.gp"
+        cd -- "$scratch" || exit
+        with_status gnuplot -d settings.gp "$lib/$kind.gp"
     )
     collect "$!"
     local log words
