@@ -13,13 +13,14 @@
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
+#include "Granice.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstring>
 #include <string>
 
-#include "Granice.h"
 #include "Tablice.h"
 #include "evaluator/Series.h"
 
@@ -75,16 +76,16 @@ inline __attribute__((always_inline)) W wszedzie(double d) {
 }
 
 void naOperacje(benchmark::State& state, int operacji) {
-    state.counters["per_point"] =
-        benchmark::Counter(operacji, benchmark::Counter::kIsIterationInvariantRate |
-                                         benchmark::Counter::kInvert);
+    state.counters["per_point"] = benchmark::Counter(
+        operacji, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 enum class Rodzaj { Mnozenie, Dodawanie, Mieszane, Dzielenie };
 
 // Twelve chains of the operation, each in a variable of its own (an array
 // of them would stay in memory); for Mieszane, half of them multiply and
-// half add. (Divisions are measured on their own below.) per_point: the time of one operation on one vector.
+// half add. (Divisions are measured on their own below.) per_point: the time of one operation on
+// one vector.
 template <typename W, Rodzaj rodzaj>
 inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state) {
     const W mnoznik = wszedzie<W>(nieznana(kMnoznik));
@@ -101,7 +102,9 @@ inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state
     // Each chain from a value of its own, lest the compiler compute equal
     // chains once.
     int j = 0;
-    const auto poczatek = [&j] { return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++)); };
+    const auto poczatek = [&j] {
+        return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++));
+    };
     W a0 = poczatek();
     W a1 = poczatek();
     W a2 = poczatek();
@@ -212,9 +215,7 @@ template <Rodzaj rodzaj>
 __attribute__((target("avx512f"))) void przepustowosc512(benchmark::State& state) {
     przepustowosc<W512, rodzaj>(state);
 }
-__attribute__((target("avx512f"))) void kopia512(benchmark::State& state) {
-    kopia<W512>(state);
-}
+__attribute__((target("avx512f"))) void kopia512(benchmark::State& state) { kopia<W512>(state); }
 __attribute__((target("avx512f"))) void dzielenie512(benchmark::State& state) {
     dzielenie<W512>(state);
 }

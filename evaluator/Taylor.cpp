@@ -86,9 +86,9 @@ public:
             // Room for %g at precision 6: sign, six digits, point, "e-308".
             constexpr std::size_t kDlugoscOgolnie = 16;
             char tekst[kDlugoscOgolnie];
-            const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, v,
-                                                         std::chars_format::general,
-                                                         static_cast<int>(kDomyslnaPrecyzja));
+            const std::to_chars_result r =
+                std::to_chars(tekst, tekst + sizeof tekst, v, std::chars_format::general,
+                              static_cast<int>(kDomyslnaPrecyzja));
             s.write(tekst, r.ptr - tekst);
             return;
         }
@@ -137,8 +137,8 @@ Taylor::Taylor(std::ostream& strumienKonsoli, const std::string& sciezka)
     // Emptied only once the lock is held: the run that has it keeps its
     // records whole.
     if (blokada->zajeta()) {
-        bladPliku = "cannot open \"" + sciezkaPliku +
-                    "\" for writing: " + BlokadaPliku::kOpisZajetej;
+        bladPliku =
+            "cannot open \"" + sciezkaPliku + "\" for writing: " + BlokadaPliku::kOpisZajetej;
         return;
     }
     errno = 0;

@@ -121,12 +121,12 @@ private:
         Calkowita gora;
     };
 
-    void dojdzDo(int doStopnia);           // A, G and H up to that degree
+    void dojdzDo(int doStopnia);            // A, G and H up to that degree
     void dojdzDoPrzedzialu(int doStopnia);  // their enclosures likewise
     // The row from the enclosures: false, with w unfinished, where one of
     // them cannot settle it.
     bool zPrzedzialow(Wiersz& w);
-    void dokladnie(Wiersz& w);  // the row from the exact sums
+    void dokladnie(Wiersz& w);             // the row from the exact sums
     unsigned stopienNajwiekszego() const;  // the degree of the largest term
 
     double x;

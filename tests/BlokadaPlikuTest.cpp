@@ -1,6 +1,4 @@
 // The results file's lock: one run at a time, and nothing lost by taking it.
-#include "evaluator/BlokadaPliku.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "ScratchDir.h"
+#include "evaluator/BlokadaPliku.h"
 #include "evaluator/Taylor.h"
 
 namespace {

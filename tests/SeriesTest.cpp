@@ -55,12 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
         ProcesorCase{"Avx2Only", {kLisc1, true, kAvx2, kWszystkieStany}, true, false},
         // The system saves no AVX-512 state, or only some of it.
         ProcesorCase{"SystemSavesNo512BitState", {kLisc1, true, kLisc7, kSseAvx}, true, false},
-        ProcesorCase{"SystemSavesNoOpmasks", {kLisc1, true, kLisc7, kWszystkieStany & ~0x20u},
-                     true, false},
-        ProcesorCase{"SystemSavesNoUpperHalves", {kLisc1, true, kLisc7, kWszystkieStany & ~0x40u},
-                     true, false},
+        ProcesorCase{
+            "SystemSavesNoOpmasks", {kLisc1, true, kLisc7, kWszystkieStany & ~0x20u}, true, false},
+        ProcesorCase{"SystemSavesNoUpperHalves",
+                     {kLisc1, true, kLisc7, kWszystkieStany & ~0x40u},
+                     true,
+                     false},
         ProcesorCase{"SystemSavesNoUpperRegisters",
-                     {kLisc1, true, kLisc7, kWszystkieStany & ~0x80u}, true, false},
+                     {kLisc1, true, kLisc7, kWszystkieStany & ~0x80u},
+                     true,
+                     false},
         ProcesorCase{"SystemSavesNoAvxState", {kLisc1, true, kLisc7, 0x3u}, false, false},
         // Without OSXSAVE the system saves nothing beyond SSE, whatever
         // XCR0 would say.
@@ -68,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProcesorCase{"NoAvx", {kOsxsave, true, kLisc7, kWszystkieStany}, false, false},
         ProcesorCase{"NoLeaf7", {kLisc1, false, kLisc7, kWszystkieStany}, false, false},
         // The AVX-512 variant is built for AVX-512F, which includes AVX2.
-        ProcesorCase{"Avx512fWithoutAvx2", {kLisc1, true, kAvx512f, kWszystkieStany}, false,
-                     false}),
+        ProcesorCase{
+            "Avx512fWithoutAvx2", {kLisc1, true, kAvx512f, kWszystkieStany}, false, false}),
     [](const testing::TestParamInfo<ProcesorCase>& c) { return std::string(c.param.name); });
 
 // The points of every case: a few across [-2, 2], one block of every
@@ -158,11 +162,14 @@ TEST_P(MaszynaTest, RunsTheWidestCodeItHas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Maszyny, MaszynaTest,
-    testing::Values(MaszynaCase{"Baseline", {false, false}, Wariant::Podstawowy,
-                                Wariant::Podstawowy, Wariant::Podstawowy},
+    testing::Values(MaszynaCase{"Baseline",
+                                {false, false},
+                                Wariant::Podstawowy,
+                                Wariant::Podstawowy,
+                                Wariant::Podstawowy},
                     MaszynaCase{"Avx2", {true, false}, Wariant::Avx2, Wariant::Avx2, Wariant::Avx2},
-                    MaszynaCase{"Avx512", {true, true}, Wariant::Avx512, Wariant::Avx512,
-                                Wariant::Avx2}),
+                    MaszynaCase{
+                        "Avx512", {true, true}, Wariant::Avx512, Wariant::Avx512, Wariant::Avx2}),
     [](const testing::TestParamInfo<MaszynaCase>& c) { return std::string(c.param.name); });
 
 // Taking a feature away is undone: the processor as it is again.

@@ -145,9 +145,9 @@ void porownajZPrintf(Wartosci&& wartosci) {
 TEST(ZapisDokladny, EveryBinaryExponent) {
     porownajZPrintf([](auto sprawdz) {
         for (std::uint64_t w = 0; w < 0x7ff; ++w) {
-            for (const std::uint64_t m : {std::uint64_t{0}, std::uint64_t{1},
-                                          std::uint64_t{0x5555555555555u},
-                                          (std::uint64_t{1} << 52) - 1}) {
+            for (const std::uint64_t m :
+                 {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x5555555555555u},
+                  (std::uint64_t{1} << 52) - 1}) {
                 if (w == 0 && m == 0) {
                     continue;
                 }
