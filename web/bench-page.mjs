@@ -24,7 +24,7 @@ const { chromium } = require("playwright-core");
 
 const REQUESTS = given.length ? given : [
   "sweep --by=0.000002",
-  "sweep --by=0.0000002",
+  "sweep --to=0.9999998 --by=0.0000002",
   `curves --steps=${Array.from({ length: 2000 }, (_, i) => i + 1).join(",")}`,
   `convergence ${Array.from({ length: 30 }, (_, i) => `--at=${(i - 15) / 3}`).join(" ")} --max-steps=1000000`,
 ];
