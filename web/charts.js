@@ -86,7 +86,7 @@ function thinned(n, ys, buckets) {
   return keep;
 }
 
-// One picture: `spec` is {title, xLabel, yLabel, log, x, series, yClip,
+// One picture: `plan` is {title, xLabel, yLabel, log, x, series, yClip,
 // topLevel}; each series {label, values, style, zeros, nones} (zeros:
 // mark its exact zeros at the floor; nones: mark where it is no number,
 // "floor" or "top").
@@ -128,9 +128,9 @@ class Picture {
 
   // The drawn series: the given ones, then a marker series for each that
   // has zeros or no-numbers to mark.
-  build(spec, width) {
-    const tf = spec.log ? decade : plain;
-    let ys = spec.series.map((s) => Array.from(s.values, tf));
+  build(plan, width) {
+    const tf = plan.log ? decade : plain;
+    let ys = plan.series.map((s) => Array.from(s.values, tf));
     let lo = Infinity;
     let hi = -Infinity;
     for (const y of ys) {
@@ -141,16 +141,16 @@ class Picture {
       }
     }
     if (lo > hi) [lo, hi] = [0, 1];
-    if (spec.yClip) [lo, hi] = [Math.max(lo, spec.yClip[0]), Math.min(hi, spec.yClip[1])];
-    if (spec.log) [lo, hi] = [Math.floor(lo), Math.ceil(hi)];
+    if (plan.yClip) [lo, hi] = [Math.max(lo, plan.yClip[0]), Math.min(hi, plan.yClip[1])];
+    if (plan.log) [lo, hi] = [Math.floor(lo), Math.ceil(hi)];
     if (lo === hi) [lo, hi] = [lo - 1, hi + 1];
     const markers = [];
     // A crowd of series is not marked: its markers would be a crowd too.
-    const marked = spec.series.length <= MANY_SERIES;
+    const marked = plan.series.length <= MANY_SERIES;
     const span = hi - lo;
-    const floor = lo - (spec.log ? 0.5 : 0.04 * span);
-    const top = spec.topLevel ?? hi + 0.04 * span;
-    spec.series.forEach((s, i) => {
+    const floor = lo - (plan.log ? 0.5 : 0.04 * span);
+    const top = plan.topLevel ?? hi + 0.04 * span;
+    plan.series.forEach((s, i) => {
       const zeros = [];
       const nones = [];
       for (let k = 0; k < s.values.length; k++) {
@@ -163,11 +163,11 @@ class Picture {
       if (nones.length) markers.push({ label: `${s.label}: ${s.noneWord || "none"}`, of: i, at: nones, level: s.nones === "top" ? top : floor, hollow: true });
     });
     for (const m of markers) {
-      const col = new Array(spec.x.length).fill(null);
+      const col = new Array(plan.x.length).fill(null);
       for (const k of m.at) col[k] = m.level;
       ys.push(col);
     }
-    let x = Array.from(spec.x);
+    let x = Array.from(plan.x);
     const keep = thinned(x.length, ys, Math.max(100, Math.round(width)));
     let index = null;
     if (keep) {
@@ -175,7 +175,7 @@ class Picture {
       ys = ys.map((y) => keep.map((k) => y[k]));
       index = keep;
     }
-    const range = [markers.some((m) => m.level === floor) ? (spec.log ? lo - 1 : floor - 0.04 * span) : lo,
+    const range = [markers.some((m) => m.level === floor) ? (plan.log ? lo - 1 : floor - 0.04 * span) : lo,
       markers.some((m) => m.level === top) ? top + 0.04 * span : hi];
     return { x, ys, markers, range, index };
   }
@@ -183,12 +183,12 @@ class Picture {
   draw(given, width) {
     const all = given.series.length;
     const crowd = all > MANY_SERIES;
-    const spec = crowd ? Object.assign({}, given, { series: spread(given.series, CROWD_DRAWN) }) : given;
-    this.spec = spec;
-    this.heading.textContent = spec.title;
-    const b = this.build(spec, width);
+    const plan = crowd ? Object.assign({}, given, { series: spread(given.series, CROWD_DRAWN) }) : given;
+    this.plan = plan;
+    this.heading.textContent = plan.title;
+    const b = this.build(plan, width);
     this.built = b;
-    const signature = JSON.stringify([spec.log, spec.xLabel, spec.yLabel, spec.series.map((s) => s.label), b.markers.map((m) => m.label)]);
+    const signature = JSON.stringify([plan.log, plan.xLabel, plan.yLabel, plan.series.map((s) => s.label), b.markers.map((m) => m.label)]);
     const data = [b.x, ...b.ys];
     if (this.u && this.signature === signature) {
       this.zoom = null;
@@ -199,16 +199,16 @@ class Picture {
     if (this.u) this.u.destroy();
     this.signature = signature;
     this.zoom = null;
-    const long = spec.x.length > MARKED_POINTS;
-    const series = [{ label: spec.xLabel }];
-    spec.series.forEach((s, i) => {
+    const long = plan.x.length > MARKED_POINTS;
+    const series = [{ label: plan.xLabel }];
+    plan.series.forEach((s, i) => {
       const st = s.style || style(i);
       // A crowd is drawn in thin solid lines: dashes cost the canvas dearly.
       series.push({ label: s.label, stroke: st.colour, width: crowd ? 1 : st.width, dash: crowd ? [] : st.dash, spanGaps: false,
         points: { show: !crowd && (!long || Boolean(st.marker)), size: st.marker ? 6 : 4, fill: st.colour } });
     });
     for (const m of b.markers) {
-      const st = spec.series[m.of].style || style(m.of);
+      const st = plan.series[m.of].style || style(m.of);
       series.push({ label: m.label, stroke: st.colour, width: 0, paths: () => null,
         points: { show: true, size: m.hollow ? 9 : 7, width: 2, stroke: st.colour, fill: m.hollow ? "#ffffff" : st.colour } });
     }
@@ -222,7 +222,7 @@ class Picture {
         x: { time: false, range: (u, min, max) => (this.zoom ? this.zoom.x : [min, max]) },
         y: { range: () => (this.zoom ? this.zoom.y : this.built.range) },
       },
-      axes: [{ label: spec.xLabel }, spec.log ? decadeAxis(spec.yLabel) : { label: spec.yLabel, size: 64 }],
+      axes: [{ label: plan.xLabel }, plan.log ? decadeAxis(plan.yLabel) : { label: plan.yLabel, size: 64 }],
       series,
       hooks: {
         setSelect: [(u) => this.zoomTo(u)],
@@ -236,7 +236,7 @@ class Picture {
     u.over.addEventListener("dblclick", () => u.setData(u.data));
     this.label();
     if (crowd) {
-      this.legend.textContent = `${all} series, too many to tell apart: ${spec.series.length} of them are drawn, ` +
+      this.legend.textContent = `${all} series, too many to tell apart: ${plan.series.length} of them are drawn, ` +
         "evenly spread from the first to the last; the output below holds every one.";
     } else {
       this.renderLegend();
@@ -278,10 +278,10 @@ class Picture {
   }
 
   label() {
-    const spec = this.spec;
+    const plan = this.plan;
     this.u.root.setAttribute("role", "img");
-    this.u.root.setAttribute("aria-label", `${spec.title}: ${spec.series.map((s) => s.label).join(", ")} against ${spec.xLabel}; the numbers are in the output below`);
-    this.plot.setAttribute("aria-label", `${spec.title}: the arrow keys read the values point by point`);
+    this.u.root.setAttribute("aria-label", `${plan.title}: ${plan.series.map((s) => s.label).join(", ")} against ${plan.xLabel}; the numbers are in the output below`);
+    this.plot.setAttribute("aria-label", `${plan.title}: the arrow keys read the values point by point`);
   }
 
   // The legend: a button for each drawn series, which hides or shows it.
@@ -319,10 +319,10 @@ class Picture {
       return;
     }
     const k = this.built.index ? this.built.index[idx] : idx;
-    const spec = this.spec;
+    const plan = this.plan;
     const show = (v) => (Number.isFinite(v) ? String(v) : v === undefined ? "–" : "none");
-    this.readout.textContent = `${spec.xLabel} = ${show(spec.x[k])}: ` +
-      spec.series.map((s) => `${s.label} ${show(s.values[k])}`).join(", ");
+    this.readout.textContent = `${plan.xLabel} = ${show(plan.x[k])}: ` +
+      plan.series.map((s) => `${s.label} ${show(s.values[k])}`).join(", ");
   }
 
   setWidth(width) {
@@ -338,7 +338,7 @@ class Picture {
   describe() {
     return {
       key: this.key,
-      title: this.spec.title,
+      title: this.plan.title,
       series: this.u.series.slice(1).map((s, i) => ({ label: s.label, width: s.width, dash: s.dash || [],
         colour: s.width > 0 ? s.stroke() : s.points.stroke(), data: Array.from(this.u.data[i + 1]) })),
       x: Array.from(this.u.data[0]),
@@ -361,14 +361,14 @@ class Pictures {
   }
   // The picture of `key` at once (its frame and tools); its drawing waits
   // for end(), each in a task of its own, so that none holds the page.
-  draw(key, spec, where) {
+  draw(key, plan, where) {
     this.used.add(key);
     let p = this.all.get(key);
     if (!p) {
       p = new Picture(where || this.parent, key);
       this.all.set(key, p);
     }
-    this.jobs.push(() => p.draw(spec, this.width(p)));
+    this.jobs.push(() => p.draw(plan, this.width(p)));
     return p;
   }
   end(then) {

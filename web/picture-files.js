@@ -26,7 +26,7 @@ function savePng(picture) {
   ctx.fillRect(0, 0, c.width, c.height);
   ctx.fillStyle = "#1b1f24";
   ctx.font = `${16 * (window.devicePixelRatio || 1)}px sans-serif`;
-  ctx.fillText(picture.spec.title, 8, titleHeight * 0.7);
+  ctx.fillText(picture.plan.title, 8, titleHeight * 0.7);
   ctx.drawImage(src, 0, titleHeight);
   c.toBlob((blob) => saveFile(picture, blob, "png"), "image/png");
 }
@@ -44,7 +44,7 @@ function saveSvg(picture) {
   const shown = u.series.map((s, i) => i).filter((i) => i > 0 && u.series[i].show);
   const out = [`<svg xmlns="http://www.w3.org/2000/svg" width="${u.width}" height="${u.height + 30 + 20 * shown.length}" font-family="sans-serif" font-size="12">`,
     `<rect width="100%" height="100%" fill="#fff"/>`,
-    `<text x="8" y="20" font-size="16">${esc(picture.spec.title)}</text>`,
+    `<text x="8" y="20" font-size="16">${esc(picture.plan.title)}</text>`,
     `<rect x="${left}" y="${top}" width="${w}" height="${h}" fill="none" stroke="#999"/>`];
   u.axes.forEach((a, ai) => {
     const splits = a._splits || [];
