@@ -23,7 +23,7 @@ using taylor::BlokadaPliku;
 #define POMIN_BEZ_BLOKAD() static_cast<void>(0)
 #endif
 
-TEST(BlokadaPliku, IsRefusedWhileHeldAndFreeAfter) {
+TEST(BlokadaPliku, RefusedUntilReleased) {
     POMIN_BEZ_BLOKAD();
     ScratchDir katalog;
     const std::string plik = (katalog / "wyniki.txt").string();
@@ -37,7 +37,7 @@ TEST(BlokadaPliku, IsRefusedWhileHeldAndFreeAfter) {
     EXPECT_FALSE(trzecia.zajeta());
 }
 
-TEST(BlokadaPliku, KeepsAnExistingFileAndCreatesAMissingOneEmpty) {
+TEST(BlokadaPliku, KeepsFileOrCreatesItEmpty) {
     ScratchDir katalog;
     const std::string istniejacy = (katalog / "istniejacy.txt").string();
     std::ofstream(istniejacy) << "1 2 1 0\n";
@@ -67,7 +67,7 @@ TEST(BlokadaPliku, LeavesWhatIsNoRegularFile) {
     EXPECT_FALSE(folder.zajeta());
 }
 
-TEST(BlokadaPliku, KeepsASecondEvaluatorOffTheFirstOnesRecords) {
+TEST(BlokadaPliku, KeepsASecondEvaluatorOff) {
     POMIN_BEZ_BLOKAD();
     ScratchDir katalog;
     const std::string plik = (katalog / "filemoje.txt").string();
