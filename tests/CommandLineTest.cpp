@@ -61,7 +61,7 @@ bool wBudowie(const char* polecenie) {
     return p == nullptr || p->dostepne;
 }
 
-TEST_P(Granice, AtTheirExactValues) {
+TEST_P(Granice, AtExactValues) {
     const Granica& g = GetParam();
     if (!wBudowie(g.argumenty[0])) {
         GTEST_SKIP() << g.argumenty[0] << " is not in this build";
@@ -407,7 +407,7 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
 
 // Every row of the table is in its command's help and in --describe, with
 // the same sentence, and neither has a row the table lacks.
-TEST(Table, EveryRowInTheHelpAndTheDescription) {
+TEST(Table, EveryRowInHelpAndDescription) {
     const Odczyt opis = czytaj({"--describe"});
     ASSERT_EQ(opis.rodzaj, Rodzaj::Tekst);
     for (const taylor::explore::Polecenie& p : taylor::explore::polecenia()) {
