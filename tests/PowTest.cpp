@@ -71,7 +71,7 @@ TEST(PowTest, SquaresBeforeMultiplying) {
     EXPECT_EQ(taylor::pow(1.1, 4), 0x1.76cf41f212d79p+0);
 }
 
-TEST(PowTest, SinglePrecisionRoundsEveryProduct) {
+TEST(PowTest, FloatRoundsEveryProduct) {
     // 1.1f^5 with each product rounded to float; the same products kept in
     // double and rounded once at the end give 0x1.9c4a66p+0f.
     EXPECT_EQ(taylor::pow(1.1f, 5), 0x1.9c4a64p+0f);
