@@ -226,7 +226,7 @@ struct LiczbaPunktow {
     long long ile;
 };
 
-TEST(PointCount, ExactOnTheDecimalsAsWritten) {
+TEST(PointCount, ExactOnDecimalsAsWritten) {
     const LiczbaPunktow tabela[] = {
 #include "tests/golden/explore/point-counts.inc"
     };
@@ -337,7 +337,7 @@ constexpr const char* kKroki =
 
 // Each help says what the command is for, shows every option with its value
 // and default, the steps where the command has them, and examples.
-TEST(Help, NamesEveryOptionAndShowsExamples) {
+TEST(Help, NamesEveryOptionWithExamples) {
     const struct {
         const char* polecenie;
         std::vector<const char*> zawiera;
