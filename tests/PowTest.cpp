@@ -31,7 +31,7 @@ TEST_P(PowExactTest, BothOverloads) {
     EXPECT_EQ(taylor::pow(static_cast<float>(c.b), c.k), static_cast<float>(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(PowTest, PowExactTest,
+INSTANTIATE_TEST_SUITE_P(Pow, PowExactTest,
                          testing::ValuesIn(std::vector<PowCase>{
                              {2.0, 3, 8.0},
                              {2.0, -2, 0.25},
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(PowTest, PowExactTest,
                              {2.0, INT_MAX, kInf},
                          }));
 
-TEST(PowTest, ZeroExponentIsOneForEveryBase) {
+TEST(PowTest, ZeroExponentIsAlwaysOne) {
     for (const double b : {0.0, -0.0, 2.5, -7.0, kInf, kNaN}) {
         EXPECT_EQ(taylor::pow(b, 0), 1.0) << b;
         EXPECT_EQ(taylor::pow(static_cast<float>(b), 0), 1.0f) << b;
