@@ -65,7 +65,7 @@ std::vector<Iloraz> ilorazy() {
     };
 }
 
-TEST(Reference, QuotientsRoundToNearestAndUp) {
+TEST(Reference, QuotientsRoundNearestAndUp) {
     for (const Iloraz& p : ilorazy()) {
         SCOPED_TRACE(p.licznik.str() + " / " + p.mianownik.str());
         EXPECT_TRUE(
@@ -161,7 +161,7 @@ std::string nazwa(const testing::TestParamInfo<Punkt>& info) {
     return x + (info.param.forma == Forma::Programu ? "_program" : "_textbook");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSteps, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
+INSTANTIATE_TEST_SUITE_P(Steps, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
 
 // Neighbouring doubles: at the first a term is exactly the least normal
 // double, at the second just below it; the textbook sum's (1/3!) x^3 and
@@ -268,7 +268,7 @@ TEST(Reference, LargestOfTheTermsAddedOnly) {
 }
 
 // e^a rounded to double and to float, as methods.py rounds mpmath's value.
-TEST(Reference, CentreExponentialRoundedOnce) {
+TEST(Reference, ExpOfCentreRoundedOnce) {
     for (const przypadki::Przypadek& s : przypadki::kMetody) {
         EXPECT_TRUE(
             takieSameBity(taylor::reference::wykladnikSrodka(s.srodek, s.typ), s.wykladnikSrodka))
