@@ -121,7 +121,7 @@ std::size_t pasy(Wariant wariant) {
 // the machine lacks runs the widest code it has, with the same bits. Only
 // features this processor has can be taken away, so the cases that need
 // more skip.
-TEST_P(Maszyna, RunsItsWidestCode) {
+TEST_P(Maszyna, RunsWidestCode) {
     const MaszynaCase& c = GetParam();
     if ((c.procesor.avx512 && !detail::dostepny(Wariant::Avx512)) ||
         (c.procesor.avx2 && !detail::dostepny(Wariant::Avx2))) {
