@@ -44,7 +44,7 @@ void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
 
 class Trace : public TaylorTest, public testing::WithParamInterface<TraceCase> {};
 
-TEST_P(Trace, RecordAndResult) {
+TEST_P(Trace, AndRecord) {
     const TraceCase& c = GetParam();
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ObliczycWartoscEdoX(c.x, c.iloscKrokow), c.expected);
@@ -214,7 +214,7 @@ TEST_F(TaylorTest, StepsPastLargestFactorial) {
     }
 }
 
-TEST_F(TaylorTest, ConstructionEmptiesTheFile) {
+TEST_F(TaylorTest, CreationEmptiesTheFile) {
     {
         std::ofstream earlier(plik());
         earlier << "an earlier run's records, longer than anything written here\n";
@@ -272,7 +272,7 @@ TEST_F(TaylorTest, FailedTraceRecordsGoOn) {
 // A console stream that formats otherwise than by default keeps its own
 // formatting for the trace's numbers, as operator<< gives it; the records
 // file is the evaluator's own and formats by default.
-TEST_F(TaylorTest, TraceKeepsConsoleFormatting) {
+TEST_F(TaylorTest, TraceKeepsConsoleFormat) {
     const struct {
         const char* name;
         std::ios_base& (*ustaw)(std::ios_base&);
@@ -299,7 +299,7 @@ TEST_F(TaylorTest, TraceKeepsConsoleFormatting) {
 
 // The trace alone: the same lines as with a results file, no file made
 // where it runs, and no failure of a file it never had.
-TEST_F(TaylorTest, TraceAloneHasNoFileFailure) {
+TEST_F(TaylorTest, TraceAloneHasNoFileError) {
     const std::filesystem::path wczesniej = std::filesystem::current_path();
     std::filesystem::current_path(dir / "");
     {
@@ -409,7 +409,7 @@ std::vector<FormsCase> przypadkiForm() {
 }
 
 // Named "Avx512_1000": the variant, then the step count.
-INSTANTIATE_TEST_SUITE_P(Taylor, Forms, testing::ValuesIn(przypadkiForm()),
+INSTANTIATE_TEST_SUITE_P(Sums, Forms, testing::ValuesIn(przypadkiForm()),
                          [](const testing::TestParamInfo<FormsCase>& c) {
                              const int n = c.param.iloscKrokow;
                              return std::string(taylor::detail::nazwa(c.param.wariant)) + "_" +
@@ -460,7 +460,7 @@ TEST_F(OptymalizacjaTest, ArrayOfAnyLength) {
 
 using ZsumowanieDlaXTest = TaylorTest;
 
-TEST_F(ZsumowanieDlaXTest, TracesThirteenSteps) {
+TEST_F(ZsumowanieDlaXTest, Traces13Steps) {
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ZsumowanieDlaX(), 0);
     EXPECT_EQ(konsola.str(),
@@ -504,7 +504,7 @@ TEST_P(Maksymalna, PrintsTheFloatSum) {
     EXPECT_EQ(rekordy(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, Maksymalna,
+INSTANTIATE_TEST_SUITE_P(Ints, Maksymalna,
                          testing::ValuesIn(std::vector<MaksymalnaCase>{
                              {0, "1", 1.0},
                              {1, "2.71828", 0x1.5bf0aap+1},
