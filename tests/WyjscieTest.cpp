@@ -83,7 +83,7 @@ TEST_F(OgraniczonyPlik, NumbersAsPrintfGives) {
 
 // A NaN of either sign is "nan" in the explorer's own numbers; taylor's %g
 // keeps the C library's spelling.
-TEST_F(OgraniczonyPlik, NotANumberSpeltOneWay) {
+TEST_F(OgraniczonyPlik, NaNSpeltOneWay) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     wyjscie->dokladnie(nan).tekst(" ").dokladnie(-nan).tekst(" ").ogolnieWTabeli(-nan);
     wyjscie->tekst(" ").ogolnieWTabeli(0.5).tekst(" ").ogolnie(-nan).koniecLinii();
