@@ -164,7 +164,7 @@ TEST(ZapisDokladny, EveryBinaryExponent) {
 
 // Every power of ten from 1e-323 to 1e308 as read by strtod, and the two
 // doubles beside it: the boundaries of the decades.
-TEST(ZapisDokladny, PowersOfTenAndNeighbours) {
+TEST(ZapisDokladny, NearPowersOfTen) {
     porownajZPrintf([](auto sprawdz) {
         for (int k = -323; k <= 308; ++k) {
             const std::string t = "1e" + std::to_string(k);
