@@ -182,7 +182,7 @@ TEST(ZapisOgolny, EveryBinaryExponent) {
 
 // Every power of ten from 1e-323 to 1e308 as read by strtod, and the two
 // doubles beside it: the boundaries of the decades.
-TEST(ZapisOgolny, PowersOfTenAndNeighbours) {
+TEST(ZapisOgolny, NearPowersOfTen) {
     porownajZPrintf([](auto sprawdz) {
         for (int k = -323; k <= 308; ++k) {
             const std::string t = "1e" + std::to_string(k);
@@ -199,7 +199,7 @@ TEST(ZapisOgolny, PowersOfTenAndNeighbours) {
 // where the trace lives, and values a few units from a tie.
 class Losowe : public testing::TestWithParam<int> {};
 
-TEST_P(Losowe, SeededRandomSweep) {
+TEST_P(Losowe, RandomSweep) {
     constexpr int kIle = 1'000'000;
     std::mt19937_64 los(20261220u + static_cast<unsigned>(GetParam()));
     std::uniform_real_distribution<double> dekada(-8.0, 9.0);
