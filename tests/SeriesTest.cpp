@@ -53,18 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProcesorCase{"Everything", {kLisc1, true, kLisc7, kWszystkieStany}, true, true},
         ProcesorCase{"Nothing", {0u, false, 0u, 0u}, false, false},
         ProcesorCase{"Avx2Only", {kLisc1, true, kAvx2, kWszystkieStany}, true, false},
-        // The system saves no AVX-512 state, or only some of it.
+        // The system saves no AVX-512 state, or only some of it: the part
+        // left unsaved named as XCR0's bits are.
         ProcesorCase{"UnsavedAvx512", {kLisc1, true, kLisc7, kSseAvx}, true, false},
         ProcesorCase{
             "UnsavedOpmask", {kLisc1, true, kLisc7, kWszystkieStany & ~0x20u}, true, false},
-        ProcesorCase{"UnsavedZmmHi256",
-                     {kLisc1, true, kLisc7, kWszystkieStany & ~0x40u},
-                     true,
-                     false},
-        ProcesorCase{"UnsavedHi16Zmm",
-                     {kLisc1, true, kLisc7, kWszystkieStany & ~0x80u},
-                     true,
-                     false},
+        ProcesorCase{
+            "UnsavedZmmHi256", {kLisc1, true, kLisc7, kWszystkieStany & ~0x40u}, true, false},
+        ProcesorCase{
+            "UnsavedHi16Zmm", {kLisc1, true, kLisc7, kWszystkieStany & ~0x80u}, true, false},
         ProcesorCase{"UnsavedAvx", {kLisc1, true, kLisc7, 0x3u}, false, false},
         // Without OSXSAVE the system saves nothing beyond SSE, whatever
         // XCR0 would say.
@@ -72,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProcesorCase{"NoAvx", {kOsxsave, true, kLisc7, kWszystkieStany}, false, false},
         ProcesorCase{"NoLeaf7", {kLisc1, false, kLisc7, kWszystkieStany}, false, false},
         // The AVX-512 variant is built for AVX-512F, which includes AVX2.
-        ProcesorCase{
-            "Avx512fNoAvx2", {kLisc1, true, kAvx512f, kWszystkieStany}, false, false}),
+        ProcesorCase{"Avx512fNoAvx2", {kLisc1, true, kAvx512f, kWszystkieStany}, false, false}),
     [](const testing::TestParamInfo<ProcesorCase>& c) { return std::string(c.param.name); });
 
 // The points of every case: a few across [-2, 2], one block of every

@@ -489,8 +489,7 @@ struct MaksymalnaCase {
 
 void PrintTo(const MaksymalnaCase& c, std::ostream* os) { *os << "x=" << c.x; }
 
-class Maksymalna : public TaylorTest,
-                                  public testing::WithParamInterface<MaksymalnaCase> {};
+class Maksymalna : public TaylorTest, public testing::WithParamInterface<MaksymalnaCase> {};
 
 // The expected floats were computed apart from this program, rounding to
 // float after each term and each sum. From |x| = 2 on they need the exact
