@@ -23,7 +23,7 @@ using taylor::BlokadaPliku;
 #define POMIN_BEZ_BLOKAD() static_cast<void>(0)
 #endif
 
-TEST(BlokadaPliku, IsRefusedWhileHeldAndFreeAfter) {
+TEST(BlokadaPliku, RefusedUntilReleased) {
     POMIN_BEZ_BLOKAD();
     ScratchDir katalog;
     const std::string plik = (katalog / "wyniki.txt").string();
@@ -37,7 +37,7 @@ TEST(BlokadaPliku, IsRefusedWhileHeldAndFreeAfter) {
     EXPECT_FALSE(trzecia.zajeta());
 }
 
-TEST(BlokadaPliku, KeepsAnExistingFileAndCreatesAMissingOneEmpty) {
+TEST(BlokadaPliku, KeepsOrCreatesTheFile) {
     ScratchDir katalog;
     const std::string istniejacy = (katalog / "istniejacy.txt").string();
     std::ofstream(istniejacy) << "1 2 1 0\n";
@@ -55,7 +55,7 @@ constexpr const char* kUrzadzeniePuste = "NUL";
 constexpr const char* kUrzadzeniePuste = "/dev/null";
 #endif
 
-TEST(BlokadaPliku, LeavesWhatIsNoRegularFile) {
+TEST(BlokadaPliku, LeavesNonRegularFiles) {
     // Any number of runs may write to a device at once.
     BlokadaPliku pierwsza(kUrzadzeniePuste);
     BlokadaPliku druga(kUrzadzeniePuste);
@@ -67,7 +67,7 @@ TEST(BlokadaPliku, LeavesWhatIsNoRegularFile) {
     EXPECT_FALSE(folder.zajeta());
 }
 
-TEST(BlokadaPliku, KeepsASecondEvaluatorOffTheFirstOnesRecords) {
+TEST(BlokadaPliku, BarsASecondEvaluator) {
     POMIN_BEZ_BLOKAD();
     ScratchDir katalog;
     const std::string plik = (katalog / "filemoje.txt").string();

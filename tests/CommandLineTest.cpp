@@ -61,7 +61,7 @@ bool wBudowie(const char* polecenie) {
     return p == nullptr || p->dostepne;
 }
 
-TEST_P(Granice, AtTheirExactValues) {
+TEST_P(Granice, AtExactValues) {
     const Granica& g = GetParam();
     if (!wBudowie(g.argumenty[0])) {
         GTEST_SKIP() << g.argumenty[0] << " is not in this build";
@@ -226,7 +226,7 @@ struct LiczbaPunktow {
     long long ile;
 };
 
-TEST(PointCount, ExactOnTheDecimalsAsWritten) {
+TEST(PointCount, ExactOnDecimalsAsWritten) {
     const LiczbaPunktow tabela[] = {
 #include "tests/golden/explore/point-counts.inc"
     };
@@ -337,7 +337,7 @@ constexpr const char* kKroki =
 
 // Each help says what the command is for, shows every option with its value
 // and default, the steps where the command has them, and examples.
-TEST(Help, NamesEveryOptionAndShowsExamples) {
+TEST(Help, NamesEveryOptionWithExamples) {
     const struct {
         const char* polecenie;
         std::vector<const char*> zawiera;
@@ -407,7 +407,7 @@ TEST(Help, NamesEveryOptionAndShowsExamples) {
 
 // Every row of the table is in its command's help and in --describe, with
 // the same sentence, and neither has a row the table lacks.
-TEST(Table, EveryRowInTheHelpAndTheDescription) {
+TEST(Table, EveryRowInHelpAndDescription) {
     const Odczyt opis = czytaj({"--describe"});
     ASSERT_EQ(opis.rodzaj, Rodzaj::Tekst);
     for (const taylor::explore::Polecenie& p : taylor::explore::polecenia()) {

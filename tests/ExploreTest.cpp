@@ -55,7 +55,7 @@ std::vector<std::string> pola(const std::string& linia) {
 // apart, in Python's double arithmetic one operation at a time
 // (golden/explore/expected.py), for points and step counts where the terms
 // of degree 169 to 171 still count (x = -60) and where they do not.
-TEST_F(ExploreTest, ValueReadsBackToTheSilentEvaluation) {
+TEST_F(ExploreTest, ValueReadsBackSilentSum) {
     const struct {
         double x;
         int n;
@@ -148,7 +148,7 @@ namespace e = taylor::explore;
 const std::vector<std::vector<double>> kPunkty = {{1.0}, {-1.0, 0.5, 2.0}};
 const e::Punkty kSweepy[] = {{-1.0, 0.5, 1}, {-1.0, 0.5, 5}};
 
-TEST_F(ExploreTest, ValueWritesTheLinesItCounts) {
+TEST_F(ExploreTest, ValueLineCount) {
     for (const int n : {0, 1, 5}) {
         EXPECT_EQ(
             linie(wypisz([n](std::FILE* f) { return e::wartosc(0.5, n, Forma::Programu, f); })),
@@ -156,7 +156,7 @@ TEST_F(ExploreTest, ValueWritesTheLinesItCounts) {
     }
 }
 
-TEST_F(ExploreTest, ConvergenceWritesTheLinesItCounts) {
+TEST_F(ExploreTest, ConvergenceLineCount) {
     for (const auto& p : kPunkty) {
         for (const int n : {0, 3}) {
             EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
@@ -167,7 +167,7 @@ TEST_F(ExploreTest, ConvergenceWritesTheLinesItCounts) {
     }
 }
 
-TEST_F(ExploreTest, CurvesWritesTheLinesItCounts) {
+TEST_F(ExploreTest, CurvesLineCount) {
     for (const e::Punkty& p : kSweepy) {
         EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
                       return e::krzywe(p, {1, 4}, Forma::Podrecznikowa, kWywolanie, f);
@@ -193,7 +193,7 @@ long long najdluzsza(const std::string& t) {
 const std::vector<double> kSzerokie = {-2.2250738585072014e-308, -4.9406564584124654e-324,
                                        -745.13321910194111, 709.78271289338397};
 
-TEST_F(ExploreTest, LinesStayWithinTheWidthTheBoundCounts) {
+TEST_F(ExploreTest, LinesWithinCountedWidth) {
     const e::Punkty punkty{-2.2250738585072014e-308, 1.2345678901234567e-300, 3};
     for (const double x : kSzerokie) {
         EXPECT_LE(
@@ -227,7 +227,7 @@ TEST_F(ExploreTest, LinesStayWithinTheWidthTheBoundCounts) {
 }
 
 #ifdef TAYLOR_EXPLORE_DOKLADNE
-TEST_F(ExploreTest, AnatomyWritesTheLinesItCounts) {
+TEST_F(ExploreTest, AnatomyLineCount) {
     for (const auto& p : kPunkty) {
         EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
                       return e::anatomia(p, 2, Forma::Programu, kWywolanie, f);
@@ -236,7 +236,7 @@ TEST_F(ExploreTest, AnatomyWritesTheLinesItCounts) {
     }
 }
 
-TEST_F(ExploreTest, TermsWritesTheLinesItCounts) {
+TEST_F(ExploreTest, TermsLineCount) {
     for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
         for (const int n : {0, 1, 4}) {
             EXPECT_EQ(linie(wypisz(
@@ -247,7 +247,7 @@ TEST_F(ExploreTest, TermsWritesTheLinesItCounts) {
     }
 }
 
-TEST_F(ExploreTest, NeededWritesTheLinesItCounts) {
+TEST_F(ExploreTest, NeededLineCount) {
     for (const e::Punkty& p : kSweepy) {
         EXPECT_EQ(linie(wypisz([&](std::FILE* f) {
                       return e::potrzebne(p, 1e-6, 30, Forma::Programu, kWywolanie, f);
@@ -260,7 +260,7 @@ TEST_F(ExploreTest, NeededWritesTheLinesItCounts) {
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
 // The commands that write to standard output: it goes to a file while each
 // runs, and back to the terminal after.
-class ExploreStdoutTest : public ExploreTest {
+class ExploreStdout : public ExploreTest {
 protected:
     // The lines that `polecenie` writes to standard output, and to `rekordy`
     // where given.
@@ -278,7 +278,7 @@ protected:
     }
 };
 
-TEST_F(ExploreStdoutTest, SweepWritesTheLinesItCounts) {
+TEST_F(ExploreStdout, SweepLineCount) {
     const std::string rekordy = (dir / "records.txt").string();
     for (const int n : {0, 1, 2, 7}) {
         for (const long long ile : {1LL, 3LL}) {
@@ -290,11 +290,11 @@ TEST_F(ExploreStdoutTest, SweepWritesTheLinesItCounts) {
     }
 }
 
-TEST_F(ExploreStdoutTest, FloatTraceWritesTheLinesItCounts) {
+TEST_F(ExploreStdout, FloatTraceLineCount) {
     EXPECT_EQ(zapisane([] { return e::sladPojedynczejPrecyzji(); }), e::linieSladuPojedynczego());
 }
 
-TEST_F(ExploreStdoutTest, FloatSumWritesTheLinesItCounts) {
+TEST_F(ExploreStdout, FloatSumLineCount) {
     for (const int x : {2, -2147483647 - 1}) {
         EXPECT_EQ(zapisane([x] { return e::sumaPojedynczejPrecyzji(x); }),
                   e::linieSumyPojedynczej());

@@ -31,7 +31,7 @@ TEST_P(PowExactTest, BothOverloads) {
     EXPECT_EQ(taylor::pow(static_cast<float>(c.b), c.k), static_cast<float>(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(PowTest, PowExactTest,
+INSTANTIATE_TEST_SUITE_P(Pow, PowExactTest,
                          testing::ValuesIn(std::vector<PowCase>{
                              {2.0, 3, 8.0},
                              {2.0, -2, 0.25},
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(PowTest, PowExactTest,
                              {2.0, INT_MAX, kInf},
                          }));
 
-TEST(PowTest, ZeroExponentIsOneForEveryBase) {
+TEST(PowTest, ZeroExponentIsAlwaysOne) {
     for (const double b : {0.0, -0.0, 2.5, -7.0, kInf, kNaN}) {
         EXPECT_EQ(taylor::pow(b, 0), 1.0) << b;
         EXPECT_EQ(taylor::pow(static_cast<float>(b), 0), 1.0f) << b;
@@ -71,7 +71,7 @@ TEST(PowTest, SquaresBeforeMultiplying) {
     EXPECT_EQ(taylor::pow(1.1, 4), 0x1.76cf41f212d79p+0);
 }
 
-TEST(PowTest, SinglePrecisionRoundsEveryProduct) {
+TEST(PowTest, FloatRoundsEveryProduct) {
     // 1.1f^5 with each product rounded to float; the same products kept in
     // double and rounded once at the end give 0x1.9c4a66p+0f.
     EXPECT_EQ(taylor::pow(1.1f, 5), 0x1.9c4a64p+0f);

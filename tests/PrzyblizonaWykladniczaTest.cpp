@@ -50,7 +50,7 @@ constexpr int kBityBledu = 72;
 
 // A grid over the whole range, its ends, the points where the reduction
 // halves once more and their neighbours, and tiny points.
-TEST(PrzyblizonaWykladnicza, WithinItsBoundOverTheRange) {
+TEST(PrzyblizonaWykladnicza, WithinBound) {
     std::vector<double> punkty = {
         0.0, -0.0, 1e-300, -1e-300, 1e-20, -1e-20, kZasiegPrzyblizonej, -kZasiegPrzyblizonej};
     for (double x = -kZasiegPrzyblizonej; x <= kZasiegPrzyblizonej; x += 1.37) {

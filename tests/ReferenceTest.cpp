@@ -65,7 +65,7 @@ std::vector<Iloraz> ilorazy() {
     };
 }
 
-TEST(Reference, QuotientsRoundOnceToNearestAndUp) {
+TEST(Reference, QuotientsRoundNearestAndUp) {
     for (const Iloraz& p : ilorazy()) {
         SCOPED_TRACE(p.licznik.str() + " / " + p.mianownik.str());
         EXPECT_TRUE(
@@ -117,7 +117,7 @@ class Bounds : public testing::TestWithParam<Punkt> {};
 // |e^x - P| and |P - S|, each exact and rounded once, within their bounds,
 // which are rounded up, for every step count where the rounding bound holds
 // (and the truncation bound everywhere).
-TEST_P(Bounds, HoldForEveryStepCount) {
+TEST_P(Bounds, Hold) {
     const Punkt p = GetParam();
     // The most steps the commands take, at the ends of their points too.
     const int maksKrokow = p.x == -20.0 || p.x == 1.0 || std::fabs(p.x) == 745.0 ? 1000 : 200;
@@ -161,7 +161,7 @@ std::string nazwa(const testing::TestParamInfo<Punkt>& info) {
     return x + (info.param.forma == Forma::Programu ? "_program" : "_textbook");
 }
 
-INSTANTIATE_TEST_SUITE_P(PointsAndForms, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
+INSTANTIATE_TEST_SUITE_P(Steps, Bounds, testing::ValuesIn(punktyObuForm()), nazwa);
 
 // Neighbouring doubles: at the first a term is exactly the least normal
 // double, at the second just below it; the textbook sum's (1/3!) x^3 and
@@ -188,7 +188,7 @@ class RangeTurns : public testing::TestWithParam<Granica> {};
 // The step count where the rounding bound stops holding, on both sides:
 // the bound is a number exactly where the operations stay normal and
 // finite, and then holds.
-TEST_P(RangeTurns, AtTheStepWhereTheOperationsLeaveTheNormalRange) {
+TEST_P(RangeTurns, WhereNormalEnds) {
     const Granica g = GetParam();
     taylor::reference::Anatomia anatomia(g.x, g.forma);
     taylor::reference::Wiersz w{};
@@ -205,7 +205,7 @@ TEST_P(RangeTurns, AtTheStepWhereTheOperationsLeaveTheNormalRange) {
 }
 
 using taylor::Zakres;
-INSTANTIATE_TEST_SUITE_P(Boundaries, RangeTurns,
+INSTANTIATE_TEST_SUITE_P(Edges, RangeTurns,
                          testing::Values(
                              // At 66 the power of degree 169 is finite and that of degree 170 not.
                              Granica{66.0, Forma::Podrecznikowa, 169, Zakres::Normalny},
@@ -235,7 +235,7 @@ taylor::reference::Wiersz wiersz(double x, Forma forma, int n) {
 // The textbook sum of degree 170 at 66: the last power overflows, the sum
 // is infinite, and the error and the rounding are -inf; the row before is
 // finite.
-TEST(Reference, TextbookSumWhoseLastPowerOverflows) {
+TEST(Reference, TextbookLastPowerOverflows) {
     const taylor::reference::Wiersz przed = wiersz(66.0, Forma::Podrecznikowa, 169);
     EXPECT_TRUE(std::isfinite(przed.S));
     EXPECT_TRUE(std::isfinite(przed.blad));
@@ -261,14 +261,14 @@ TEST(Reference, ExactZeroSumIsPlusZero) {
 
 // At 2.5 the terms are 1, 2.5, 3.125 and 125/48: the program with 2 steps
 // skips 3.125, the largest, and adds 125/48 in its place.
-TEST(Reference, LargestAmongTheTermsAddedOnly) {
+TEST(Reference, LargestOfTheTermsAddedOnly) {
     EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Programu, 2).najwiekszy, 125.0 / 48.0));
     EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Podrecznikowa, 2).najwiekszy, 3.125));
     EXPECT_TRUE(takieSameBity(wiersz(2.5, Forma::Programu, 3).najwiekszy, 3.125));
 }
 
 // e^a rounded to double and to float, as methods.py rounds mpmath's value.
-TEST(Reference, TheCentresExponentialRoundedOnce) {
+TEST(Reference, ExpOfCentreRoundedOnce) {
     for (const przypadki::Przypadek& s : przypadki::kMetody) {
         EXPECT_TRUE(
             takieSameBity(taylor::reference::wykladnikSrodka(s.srodek, s.typ), s.wykladnikSrodka))

@@ -36,11 +36,11 @@ struct ProcesorCase {
 
 void PrintTo(const ProcesorCase& c, std::ostream* os) { *os << c.name; }
 
-class ProcesorTest : public testing::TestWithParam<ProcesorCase> {};
+class Wybor : public testing::TestWithParam<ProcesorCase> {};
 
 // A variant is chosen only where the processor has its instructions and
 // the operating system saves the registers they use on every switch.
-TEST_P(ProcesorTest, ChoosesWhatTheProcessorAndSystemSupport) {
+TEST_P(Wybor, Supported) {
     const ProcesorCase& c = GetParam();
     const Procesor p = detail::rozpoznajProcesor(c.rejestry);
     EXPECT_EQ(p.avx2, c.avx2);
@@ -48,32 +48,28 @@ TEST_P(ProcesorTest, ChoosesWhatTheProcessorAndSystemSupport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rejestry, ProcesorTest,
+    Cpu, Wybor,
     testing::Values(
         ProcesorCase{"Everything", {kLisc1, true, kLisc7, kWszystkieStany}, true, true},
         ProcesorCase{"Nothing", {0u, false, 0u, 0u}, false, false},
         ProcesorCase{"Avx2Only", {kLisc1, true, kAvx2, kWszystkieStany}, true, false},
-        // The system saves no AVX-512 state, or only some of it.
-        ProcesorCase{"SystemSavesNo512BitState", {kLisc1, true, kLisc7, kSseAvx}, true, false},
+        // The system saves no AVX-512 state, or only some of it: the part
+        // left unsaved named as XCR0's bits are.
+        ProcesorCase{"UnsavedAvx512", {kLisc1, true, kLisc7, kSseAvx}, true, false},
         ProcesorCase{
-            "SystemSavesNoOpmasks", {kLisc1, true, kLisc7, kWszystkieStany & ~0x20u}, true, false},
-        ProcesorCase{"SystemSavesNoUpperHalves",
-                     {kLisc1, true, kLisc7, kWszystkieStany & ~0x40u},
-                     true,
-                     false},
-        ProcesorCase{"SystemSavesNoUpperRegisters",
-                     {kLisc1, true, kLisc7, kWszystkieStany & ~0x80u},
-                     true,
-                     false},
-        ProcesorCase{"SystemSavesNoAvxState", {kLisc1, true, kLisc7, 0x3u}, false, false},
+            "UnsavedOpmask", {kLisc1, true, kLisc7, kWszystkieStany & ~0x20u}, true, false},
+        ProcesorCase{
+            "UnsavedZmmHi256", {kLisc1, true, kLisc7, kWszystkieStany & ~0x40u}, true, false},
+        ProcesorCase{
+            "UnsavedHi16Zmm", {kLisc1, true, kLisc7, kWszystkieStany & ~0x80u}, true, false},
+        ProcesorCase{"UnsavedAvx", {kLisc1, true, kLisc7, 0x3u}, false, false},
         // Without OSXSAVE the system saves nothing beyond SSE, whatever
         // XCR0 would say.
         ProcesorCase{"NoOsxsave", {kAvx, true, kLisc7, kWszystkieStany}, false, false},
         ProcesorCase{"NoAvx", {kOsxsave, true, kLisc7, kWszystkieStany}, false, false},
         ProcesorCase{"NoLeaf7", {kLisc1, false, kLisc7, kWszystkieStany}, false, false},
         // The AVX-512 variant is built for AVX-512F, which includes AVX2.
-        ProcesorCase{
-            "Avx512fWithoutAvx2", {kLisc1, true, kAvx512f, kWszystkieStany}, false, false}),
+        ProcesorCase{"Avx512fNoAvx2", {kLisc1, true, kAvx512f, kWszystkieStany}, false, false}),
     [](const testing::TestParamInfo<ProcesorCase>& c) { return std::string(c.param.name); });
 
 // The points of every case: a few across [-2, 2], one block of every
@@ -108,7 +104,7 @@ struct MaszynaCase {
 
 void PrintTo(const MaszynaCase& c, std::ostream* os) { *os << c.name; }
 
-class MaszynaTest : public testing::TestWithParam<MaszynaCase> {};
+class Maszyna : public testing::TestWithParam<MaszynaCase> {};
 
 // The lanes of each variant's vectors; the baseline's depend on the step
 // count and the build.
@@ -121,7 +117,7 @@ std::size_t pasy(Wariant wariant) {
 // the machine lacks runs the widest code it has, with the same bits. Only
 // features this processor has can be taken away, so the cases that need
 // more skip.
-TEST_P(MaszynaTest, RunsTheWidestCodeItHas) {
+TEST_P(Maszyna, RunsWidestCode) {
     const MaszynaCase& c = GetParam();
     if ((c.procesor.avx512 && !detail::dostepny(Wariant::Avx512)) ||
         (c.procesor.avx2 && !detail::dostepny(Wariant::Avx2))) {
@@ -161,7 +157,7 @@ TEST_P(MaszynaTest, RunsTheWidestCodeItHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Maszyny, MaszynaTest,
+    Cpu, Maszyna,
     testing::Values(MaszynaCase{"Baseline",
                                 {false, false},
                                 Wariant::Podstawowy,
@@ -173,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MaszynaCase>& c) { return std::string(c.param.name); });
 
 // Taking a feature away is undone: the processor as it is again.
-TEST(OgraniczProcesorTest, NullptrRestoresTheProcessor) {
+TEST(OgraniczProcesor, NullptrRestoresIt) {
     const Wariant przed = detail::najlepszyWariant();
     detail::ograniczProcesor(nullptr);
     {

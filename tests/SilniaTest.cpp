@@ -19,7 +19,7 @@ TEST_P(SilniaExactTest, Positive) {
     EXPECT_EQ(Taylor::Silnia(GetParam().first), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(SilniaTest, SilniaExactTest,
+INSTANTIATE_TEST_SUITE_P(Silnia, SilniaExactTest,
                          testing::ValuesIn(std::vector<std::pair<int, double>>{
                              {0, 1.0},
                              {1, 1.0},
@@ -44,7 +44,7 @@ TEST(SilniaTest, BeyondTheLargestDouble) {
 
 // The evaluations take i! and 1 / i! from a table the compiler built; it
 // must hold what the processor computes at run time.
-TEST(SilniaTest, TableHoldsTheRunTimeValues) {
+TEST(SilniaTest, TableHoldsRunTimeValues) {
     for (int i = 0; i <= taylor::detail::kNajwiekszaSkonczonaSilnia; ++i) {
         const double silnia = Taylor::Silnia(i);
         EXPECT_EQ(taylor::detail::kSilnie.silnia[i], silnia) << i;

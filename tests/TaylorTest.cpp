@@ -42,9 +42,9 @@ struct TraceCase {
 
 void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
 
-class TaylorTraceTest : public TaylorTest, public testing::WithParamInterface<TraceCase> {};
+class Trace : public TaylorTest, public testing::WithParamInterface<TraceCase> {};
 
-TEST_P(TaylorTraceTest, TraceRecordAndResult) {
+TEST_P(Trace, AndRecord) {
     const TraceCase& c = GetParam();
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ObliczycWartoscEdoX(c.x, c.iloscKrokow), c.expected);
@@ -53,7 +53,7 @@ TEST_P(TaylorTraceTest, TraceRecordAndResult) {
     EXPECT_EQ(taylor.BladPliku(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorTraceTest,
+INSTANTIATE_TEST_SUITE_P(Taylor, Trace,
                          testing::ValuesIn(std::vector<TraceCase>{
                              {"MinusOne", -1.0, 4, 0.325,
                               "Badany punkt: -1, ilosc krokow: 4\n"
@@ -95,7 +95,7 @@ void PrintTo(const BitsCase& c, std::ostream* os) {
     *os << "x=" << c.x << " steps=" << c.iloscKrokow;
 }
 
-class TaylorBitsTest : public TaylorTest, public testing::WithParamInterface<BitsCase> {};
+class Bits : public TaylorTest, public testing::WithParamInterface<BitsCase> {};
 
 // The expected values were computed apart from this program, in IEEE double
 // arithmetic one operation at a time, with 1/i! formed as the quotient of
@@ -105,14 +105,14 @@ class TaylorBitsTest : public TaylorTest, public testing::WithParamInterface<Bit
 // x = 0.1 and 0.001 also if the power is; x = 1.3, -1.6 and -1.7 also if
 // the term and the running sum are fused into one multiply-add; x = -5.99
 // and -5.95 also if the correction term divides before it multiplies.
-TEST_P(TaylorBitsTest, ExactResult) {
+TEST_P(Bits, ExactResult) {
     const BitsCase& c = GetParam();
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ObliczycWartoscEdoX(c.x, c.iloscKrokow), c.expected)
         << "x = " << c.x << ", steps = " << c.iloscKrokow;
 }
 
-INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
+INSTANTIATE_TEST_SUITE_P(Taylor, Bits,
                          testing::ValuesIn(std::vector<BitsCase>{
                              {0.1, 4, 0x1.1aec3547e0696p+0},
                              {0.001, 4, 0x1.0041919b7ed78p+0},
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorBitsTest,
 // The evaluation builds its powers up degree by degree and takes its
 // factorials and their reciprocals from a table; each must be the value
 // pow and Silnia give, so the sum is the one they give.
-TEST_F(TaylorTest, EqualsTheSumWithPowAndSilnia) {
+TEST_F(TaylorTest, EqualsSumOfPowAndSilnia) {
     Taylor taylor(konsola, plik());
     for (const double x : {-3.7, -1.3, -0.1, 0.3, 1.1, 2.9, 7.5, 30.0}) {
         for (int n = 0; n <= 175; ++n) {
@@ -171,10 +171,10 @@ TEST_F(TaylorTest, EqualsTheSumWithPowAndSilnia) {
     }
 }
 
-class TaylorNegativeStepsTest : public TaylorTest, public testing::WithParamInterface<int> {};
+class NegativeSteps : public TaylorTest, public testing::WithParamInterface<int> {};
 
 // No step lines, a NaN result, and the record still written.
-TEST_P(TaylorNegativeStepsTest, GiveNaN) {
+TEST_P(NegativeSteps, GiveNaN) {
     Taylor taylor(konsola, plik());
     EXPECT_TRUE(std::isnan(taylor.ObliczycWartoscEdoX(0.5, GetParam())));
     const std::string header = "Badany punkt: 0.5, ilosc krokow: " + std::to_string(GetParam());
@@ -183,14 +183,14 @@ TEST_P(TaylorNegativeStepsTest, GiveNaN) {
     EXPECT_EQ(rekordy(), "0.5 nan 0.5 nan\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorNegativeStepsTest, testing::Values(-1, -2, INT_MIN));
+INSTANTIATE_TEST_SUITE_P(Taylor, NegativeSteps, testing::Values(-1, -2, INT_MIN));
 
 // Past 170!, the largest finite factorial, every step still has its line,
 // and the sum no longer changes. The silent evaluation and the array form
 // stop at 171 steps instead of running on; at -60, where the last terms
 // change the sum, they give the traced evaluation's sum, which runs every
 // step (the largest count, whose trace would be 2^31 lines, against 1000).
-TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
+TEST_F(TaylorTest, StepsPastLargestFactorial) {
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ObliczycWartoscEdoX(1.0, 1000), 0x1.5bf0a8b14576ap+1);  // computed apart
     std::vector<std::string> linie;
@@ -214,7 +214,7 @@ TEST_F(TaylorTest, StepsBeyondTheLargestFactorial) {
     }
 }
 
-TEST_F(TaylorTest, ConstructionEmptiesAnEarlierFile) {
+TEST_F(TaylorTest, CreationEmptiesTheFile) {
     {
         std::ofstream earlier(plik());
         earlier << "an earlier run's records, longer than anything written here\n";
@@ -233,7 +233,7 @@ TEST_F(TaylorTest, RecordsFollowTheCalls) {
     EXPECT_EQ(rekordy(), "-1 0.325 -1 0.0428794\n0 1 0 0\n");
 }
 
-TEST_F(TaylorTest, UnopenableFileIsReportedAndTheTraceGoesOn) {
+TEST_F(TaylorTest, UnopenableFileTraceGoesOn) {
     std::filesystem::create_directory(plik());
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.BladPliku().rfind("cannot open \"" + plik() + "\" for writing: ", 0), 0u)
@@ -259,7 +259,7 @@ TEST_F(TaylorTest, FailedWriteIsReportedOnce) {
     EXPECT_EQ(taylor.BladPliku(), first);
 }
 
-TEST_F(TaylorTest, FailedTraceIsReportedAndTheRecordsGoOn) {
+TEST_F(TaylorTest, FailedTraceRecordsGoOn) {
     konsola.setstate(std::ios::badbit);
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.BladKonsoli(), "");
@@ -272,7 +272,7 @@ TEST_F(TaylorTest, FailedTraceIsReportedAndTheRecordsGoOn) {
 // A console stream that formats otherwise than by default keeps its own
 // formatting for the trace's numbers, as operator<< gives it; the records
 // file is the evaluator's own and formats by default.
-TEST_F(TaylorTest, TraceFollowsTheConsoleStreamsFormatting) {
+TEST_F(TaylorTest, TraceKeepsConsoleFormat) {
     const struct {
         const char* name;
         std::ios_base& (*ustaw)(std::ios_base&);
@@ -299,7 +299,7 @@ TEST_F(TaylorTest, TraceFollowsTheConsoleStreamsFormatting) {
 
 // The trace alone: the same lines as with a results file, no file made
 // where it runs, and no failure of a file it never had.
-TEST_F(TaylorTest, TraceWithoutAResultsFileReportsNoFileFailure) {
+TEST_F(TaylorTest, TraceAloneHasNoFileError) {
     const std::filesystem::path wczesniej = std::filesystem::current_path();
     std::filesystem::current_path(dir / "");
     {
@@ -320,7 +320,7 @@ TEST_F(TaylorTest, TraceWithoutAResultsFileReportsNoFileFailure) {
 
 using OptymalizacjaTest = TaylorTest;
 
-TEST_F(OptymalizacjaTest, MinusOneWritesNothing) {
+TEST_F(OptymalizacjaTest, MinusOneIsSilent) {
     const Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.Optymalizacja(-1.0, 4), 0.325);
     EXPECT_EQ(konsola.str(), "");
@@ -356,12 +356,12 @@ void PrintTo(const FormsCase& c, std::ostream* os) {
     *os << "steps=" << c.iloscKrokow << " " << taylor::detail::nazwa(c.wariant);
 }
 
-class TaylorFormsTest : public TaylorTest, public testing::WithParamInterface<FormsCase> {};
+class Forms : public TaylorTest, public testing::WithParamInterface<FormsCase> {};
 
 // The traced evaluation, the silent one and the array form, in each of its
 // processor variants, agree bit for bit, NaN for NaN. The baseline runs
 // everywhere: were it ever unavailable, its cases fail instead of skipping.
-TEST_P(TaylorFormsTest, SameBits) {
+TEST_P(Forms, SameBits) {
     const FormsCase& c = GetParam();
     if (c.wariant == taylor::detail::Wariant::Podstawowy) {
         ASSERT_TRUE(taylor::detail::dostepny(c.wariant));
@@ -408,10 +408,11 @@ std::vector<FormsCase> przypadkiForm() {
     return przypadki;
 }
 
-INSTANTIATE_TEST_SUITE_P(TaylorTest, TaylorFormsTest, testing::ValuesIn(przypadkiForm()),
+// Named "Avx512_1000": the variant, then the step count.
+INSTANTIATE_TEST_SUITE_P(Sums, Forms, testing::ValuesIn(przypadkiForm()),
                          [](const testing::TestParamInfo<FormsCase>& c) {
                              const int n = c.param.iloscKrokow;
-                             return std::string(taylor::detail::nazwa(c.param.wariant)) +
+                             return std::string(taylor::detail::nazwa(c.param.wariant)) + "_" +
                                     (n == INT_MIN ? std::string("IntMin")
                                      : n < 0      ? "Minus" + std::to_string(-n)
                                                   : std::to_string(n));
@@ -459,7 +460,7 @@ TEST_F(OptymalizacjaTest, ArrayOfAnyLength) {
 
 using ZsumowanieDlaXTest = TaylorTest;
 
-TEST_F(ZsumowanieDlaXTest, TracesThirteenSteps) {
+TEST_F(ZsumowanieDlaXTest, Traces13Steps) {
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.ZsumowanieDlaX(), 0);
     EXPECT_EQ(konsola.str(),
@@ -488,13 +489,12 @@ struct MaksymalnaCase {
 
 void PrintTo(const MaksymalnaCase& c, std::ostream* os) { *os << "x=" << c.x; }
 
-class MaksymalnaIloscKrokowTest : public TaylorTest,
-                                  public testing::WithParamInterface<MaksymalnaCase> {};
+class Maksymalna : public TaylorTest, public testing::WithParamInterface<MaksymalnaCase> {};
 
 // The expected floats were computed apart from this program, rounding to
 // float after each term and each sum. From |x| = 2 on they need the exact
 // 13!: a factorial wrapped to 32 bits prints 0.135326 for x = -2.
-TEST_P(MaksymalnaIloscKrokowTest, PrintsAndReturnsTheFloatSum) {
+TEST_P(Maksymalna, PrintsTheFloatSum) {
     const MaksymalnaCase& c = GetParam();
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.MaksymalnaIloscKrokow(c.x), c.expected);
@@ -503,7 +503,7 @@ TEST_P(MaksymalnaIloscKrokowTest, PrintsAndReturnsTheFloatSum) {
     EXPECT_EQ(rekordy(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(MaksymalnaIloscKrokowTest, MaksymalnaIloscKrokowTest,
+INSTANTIATE_TEST_SUITE_P(Ints, Maksymalna,
                          testing::ValuesIn(std::vector<MaksymalnaCase>{
                              {0, "1", 1.0},
                              {1, "2.71828", 0x1.5bf0aap+1},
@@ -513,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(MaksymalnaIloscKrokowTest, MaksymalnaIloscKrokowTest,
                              {-20, "-7.8755e+06", -0x1.e0aea4p+22},
                          }));
 
-TEST_F(MaksymalnaIloscKrokowTest, BeyondTheFloatRange) {
+TEST_F(Maksymalna, BeyondTheFloatRange) {
     Taylor taylor(konsola, plik());
     EXPECT_EQ(taylor.MaksymalnaIloscKrokow(100000), HUGE_VAL);
     EXPECT_EQ(taylor.MaksymalnaIloscKrokow(INT_MAX), HUGE_VAL);

@@ -25,7 +25,7 @@ constexpr std::size_t kBufor = Wyjscie::kRozmiarBufora;
 // An in-memory file that takes at most kPojemnosc bytes and refuses the
 // rest: a writer that went on writing, or wrote the same bytes again and
 // again, runs into the limit instead of filling a disk.
-class OgraniczonyPlikTest : public testing::Test {
+class OgraniczonyPlik : public testing::Test {
 protected:
     static constexpr std::size_t kPojemnosc = 128 * kBufor;
 
@@ -68,7 +68,7 @@ std::string printfem(const char* format, double v) {
 
 // The numbers as the explorer writes them: -0 keeps its sign in both forms,
 // and a tie in the sixth digit goes to the even one.
-TEST_F(OgraniczonyPlikTest, NumbersAsPrintfWritesThem) {
+TEST_F(OgraniczonyPlik, NumbersAsPrintfGives) {
     wyjscie->ogolnie(-0.0).tekst(" ").dokladnie(-0.0).koniecLinii();
     wyjscie->ogolnie(1.015625).tekst(" ").dokladnie(1.015625).koniecLinii();
     wyjscie->ogolnie(-1.3877787807814457e-16).tekst(" ").dokladnie(0.1).koniecLinii();
@@ -83,7 +83,7 @@ TEST_F(OgraniczonyPlikTest, NumbersAsPrintfWritesThem) {
 
 // A NaN of either sign is "nan" in the explorer's own numbers; taylor's %g
 // keeps the C library's spelling.
-TEST_F(OgraniczonyPlikTest, NotANumberSpeltOneWay) {
+TEST_F(OgraniczonyPlik, NaNSpeltOneWay) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     wyjscie->dokladnie(nan).tekst(" ").dokladnie(-nan).tekst(" ").ogolnieWTabeli(-nan);
     wyjscie->tekst(" ").ogolnieWTabeli(0.5).tekst(" ").ogolnie(-nan).koniecLinii();
@@ -92,7 +92,7 @@ TEST_F(OgraniczonyPlikTest, NotANumberSpeltOneWay) {
 
 // A number of every length, written with every amount of room from none to
 // more than it needs left in the buffer: it is whole, once, in its place.
-TEST_F(OgraniczonyPlikTest, NumberMeetsTheEndOfTheBuffer) {
+TEST_F(OgraniczonyPlik, NumberMeetsBufferEnd) {
     const double kDlugie = -2.2250738585072014e-308;  // the longest texts of both forms
     const std::string wypelnienie(kBufor, '.');
     std::string oczekiwane;
@@ -113,7 +113,7 @@ TEST_F(OgraniczonyPlikTest, NumberMeetsTheEndOfTheBuffer) {
 
 // Texts of several buffers' length, in one call and as a C string, after a
 // few bytes and before a few more: every byte once, in order.
-TEST_F(OgraniczonyPlikTest, TextLongerThanTheBuffer) {
+TEST_F(OgraniczonyPlik, TextLongerThanBuffer) {
     std::string dlugi;
     for (std::size_t i = 0; dlugi.size() < 2 * kBufor + 123; ++i) {
         dlugi += std::to_string(i) + ' ';
@@ -126,7 +126,7 @@ TEST_F(OgraniczonyPlikTest, TextLongerThanTheBuffer) {
 
 // More than the file takes: the first refusal is kept with its reason, and
 // the writer stops there.
-TEST_F(OgraniczonyPlikTest, FileThatFillsUp) {
+TEST_F(OgraniczonyPlik, FileThatFillsUp) {
     const std::string blok(kBufor / 2 + 1, 'x');
     for (std::size_t i = 0; i < 3 * kPojemnosc / blok.size(); ++i) {
         wyjscie->tekst(blok.data(), blok.size());

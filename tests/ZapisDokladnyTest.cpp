@@ -108,9 +108,9 @@ const TrudnyPrzypadek kTrudne[] = {
 // Named in the test's name by its text.
 void PrintTo(const TrudnyPrzypadek& p, std::ostream* os) { *os << '"' << p.tekst << '"'; }
 
-class TrudneDokladneTest : public testing::TestWithParam<TrudnyPrzypadek> {};
+class Dokladny : public testing::TestWithParam<TrudnyPrzypadek> {};
 
-TEST_P(TrudneDokladneTest, GivesTheTextOfPoint17G) {
+TEST_P(Dokladny, GivesTheTextOf17G) {
     const TrudnyPrzypadek& p = GetParam();
     EXPECT_EQ(zapis(p.v), p.tekst) << opis(p.v);
     if (!std::isnan(p.v)) {
@@ -119,7 +119,7 @@ TEST_P(TrudneDokladneTest, GivesTheTextOfPoint17G) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZapisDokladny, TrudneDokladneTest, testing::ValuesIn(kTrudne));
+INSTANTIATE_TEST_SUITE_P(Trudne, Dokladny, testing::ValuesIn(kTrudne));
 
 // Runs through `wartosci`, comparing each with printf's %.17g; stops after
 // a few differences, naming them.
@@ -164,7 +164,7 @@ TEST(ZapisDokladny, EveryBinaryExponent) {
 
 // Every power of ten from 1e-323 to 1e308 as read by strtod, and the two
 // doubles beside it: the boundaries of the decades.
-TEST(ZapisDokladny, PowersOfTenAndTheirNeighbours) {
+TEST(ZapisDokladny, NearPowersOfTen) {
     porownajZPrintf([](auto sprawdz) {
         for (int k = -323; k <= 308; ++k) {
             const std::string t = "1e" + std::to_string(k);

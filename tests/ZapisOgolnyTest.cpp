@@ -127,9 +127,9 @@ const TrudnyPrzypadek kTrudne[] = {
 // Named in the test's name by its text.
 void PrintTo(const TrudnyPrzypadek& p, std::ostream* os) { *os << '"' << p.tekst << '"'; }
 
-class TrudneTest : public testing::TestWithParam<TrudnyPrzypadek> {};
+class Ogolny : public testing::TestWithParam<TrudnyPrzypadek> {};
 
-TEST_P(TrudneTest, GivesTheTextOfG) {
+TEST_P(Ogolny, GivesTheTextOfG) {
     const TrudnyPrzypadek& p = GetParam();
     EXPECT_EQ(zapis(p.v), p.tekst) << opis(p.v);
     // The table's own source, checked where printf agrees on the spelling
@@ -139,7 +139,7 @@ TEST_P(TrudneTest, GivesTheTextOfG) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZapisOgolny, TrudneTest, testing::ValuesIn(kTrudne));
+INSTANTIATE_TEST_SUITE_P(Trudne, Ogolny, testing::ValuesIn(kTrudne));
 
 // Runs through `wartosci`, comparing each with printf's %g; stops after a
 // few differences, naming them.
@@ -182,7 +182,7 @@ TEST(ZapisOgolny, EveryBinaryExponent) {
 
 // Every power of ten from 1e-323 to 1e308 as read by strtod, and the two
 // doubles beside it: the boundaries of the decades.
-TEST(ZapisOgolny, PowersOfTenAndTheirNeighbours) {
+TEST(ZapisOgolny, NearPowersOfTen) {
     porownajZPrintf([](auto sprawdz) {
         for (int k = -323; k <= 308; ++k) {
             const std::string t = "1e" + std::to_string(k);
@@ -197,9 +197,9 @@ TEST(ZapisOgolny, PowersOfTenAndTheirNeighbours) {
 // Ten million doubles from fixed seeds, in ten parts that the test runner
 // can run side by side: any bit pattern, values spread over the decades
 // where the trace lives, and values a few units from a tie.
-class LosoweTest : public testing::TestWithParam<int> {};
+class Losowe : public testing::TestWithParam<int> {};
 
-TEST_P(LosoweTest, SeededRandomSweep) {
+TEST_P(Losowe, RandomSweep) {
     constexpr int kIle = 1'000'000;
     std::mt19937_64 los(20261220u + static_cast<unsigned>(GetParam()));
     std::uniform_real_distribution<double> dekada(-8.0, 9.0);
@@ -232,6 +232,6 @@ TEST_P(LosoweTest, SeededRandomSweep) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(ZapisOgolny, LosoweTest, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(ZapisOgolny, Losowe, testing::Range(0, 10));
 
 }  // namespace
