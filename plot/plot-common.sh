@@ -430,12 +430,36 @@ called() {
 # The parts of a title that say how the sums were made, in their order.
 readonly how_parts="form method type center"
 
+# how_default PART: the explorer's default of PART of the call, which a
+# title need not name, and which a call without PART (a table from before
+# the option) meant; '' for the form, which is always named.
+how_default() {
+    case $1 in
+        method) printf forward ;;
+        type) printf double ;;
+        center) printf 0 ;;
+    esac
+}
+
+# how_value PART [K]: the value that the call (of table K) gives PART, or
+# its default; a centre that is 0 (-0, 0.0, 0e5) as 0.
+how_value() {
+    local value
+    value=$(called "--$1" "${2:-}")
+    [ -n "$value" ] || value=$(how_default "$1")
+    if [ "$1" = center ]; then
+        local digits=${value%%[eE]*}
+        [ -n "${digits//[!1-9]/}" ] || value=0
+    fi
+    printf '%s' "$value"
+}
+
 # how_part PART [K]: PART of the call (of table K) in a title's words: "the
 # program's sum", "by the reduced method", "in float", "centred at 1.5";
 # '' where the call does not say.
 how_part() {
     local value
-    value=$(called "--$1" "${2:-}")
+    value=$(how_value "$@")
     [ -n "$value" ] || return 0
     case $1 in
         form)
@@ -450,19 +474,10 @@ how_part() {
     esac
 }
 
-# plain_part PART [K]: status 0 where the call (of table K) leaves PART as
-# the explorer's default leaves it (forward, double, the centre 0), which a
-# title need not name; the form is always named.
+# plain_part PART [K]: status 0 where the call (of table K) leaves PART at
+# its default.
 plain_part() {
-    local value
-    value=$(called "--$1" "${2:-}")
-    case $1 in
-        method) [ "$value" = forward ] ;;
-        type) [ "$value" = double ] ;;
-        # 0, -0, 0.0 and 0e5 alike.
-        center) value=${value%%[eE]*} && [ "${value//[!1-9]/}" = '' ] ;;
-        *) return 1 ;;
-    esac
+    [ "$1" != form ] && [ "$(how_value "$@")" = "$(how_default "$1")" ]
 }
 
 # how_words: the title's words for how the sums were made, each part after
