@@ -492,6 +492,14 @@ how_words() {
     done
 }
 
+# range_words: the range drawn, as a title says it: "x from -1 to 1 by 0.1
+# (21 points)", the step from the call, where it gives one.
+range_words() {
+    local by
+    by=$(called --by)
+    printf 'x from %s to %s%s (%s points)' "$(fact from)" "$(fact to)" "${by:+ by $by}" "$(fact points)"
+}
+
 # fact NAME [K]: the value that the checks gave NAME in `facts` (in those
 # of table K).
 fact() {

@@ -32,10 +32,9 @@ parse_call "$@"
 read_table compare
 
 steps=$(called --steps)
-by=$(called --by)
-points=$(fact points)
-: "${title:=Relative error of each way to sum the Taylor series of exp(x)${steps:+ with $steps steps}$(how_words), x from $(fact from) to $(fact to)${by:+ by $by} ($points points)}"
+: "${title:=Relative error of each way to sum the Taylor series of exp(x)${steps:+ with $steps steps}$(how_words), $(range_words)}"
 left_out "$(fact dropped)" values
 
+points=$(fact points)
 draw compare 1200 650 methods="$(fact methods)" zeros="$(fact zeros)" \
     marks_every="$(((points + marks - 1) / marks))"
