@@ -495,9 +495,10 @@ how_words() {
 # range_words: the range drawn, as a title says it: "x from -1 to 1 by 0.1
 # (21 points)", the step from the call, where it gives one.
 range_words() {
-    local by
-    by=$(called --by)
-    printf 'x from %s to %s%s (%s points)' "$(fact from)" "$(fact to)" "${by:+ by $by}" "$(fact points)"
+    local by points
+    by=$(called --by) points=$(fact points)
+    printf 'x from %s to %s%s (%s point%s)' "$(fact from)" "$(fact to)" "${by:+ by $by}" "$points" \
+        "$([ "$points" = 1 ] || printf s)"
 }
 
 # fact NAME [K]: the value that the checks gave NAME in `facts` (in those
@@ -553,7 +554,7 @@ folded() {
 }
 
 # The width of a character of a title, in pixels, about.
-readonly title_character=9
+readonly title_character=10
 
 # settings WIDTH HEIGHT: the terminal for the picture's format at WIDTH x
 # HEIGHT pixels (a PDF page of the same size at 72 points an inch, so that
