@@ -15,7 +15,9 @@ points = "7 5 9 11 13 6 4"
 style(i) = 1 + (i - 1) % 7
 mark(i) = int(word(points, style(i)))
 set datafile missing "?"
-set title title_text noenhanced font "Sans,13"
+# The title over the whole picture, as the other pictures have it, not
+# over the plot beside the key.
+set multiplot layout 1, 1 title title_text noenhanced font "Sans,13"
 set xlabel "x"
 set autoscale xfix
 set ylabel "|exp(x) - S| / exp(x)"
@@ -36,3 +38,4 @@ plot for [i = 1:methods] data using 1:(column(1 + i) > 0 ? column(1 + i) : NaN) 
         pointsize 1.4 notitle, \
      NaN with points pointtype 6 pointsize 1.4 linecolor rgb "black" \
         title (zeros > 0 ? "exactly 0 (at the bottom)" : "")
+unset multiplot

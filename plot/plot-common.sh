@@ -554,7 +554,7 @@ folded() {
 }
 
 # The width of a character of a title, in pixels, about.
-readonly title_character=10
+readonly title_character=9
 
 # settings WIDTH HEIGHT: the terminal for the picture's format at WIDTH x
 # HEIGHT pixels (a PDF page of the same size at 72 points an inch, so that
