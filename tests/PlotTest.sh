@@ -779,8 +779,8 @@ compare-picture)
     # one line of the picture.
     sed -i '1s/--type double --center 0/--type float --center -2.5/' compare.txt
     note="^$P: left out 5 values" expect 0 "wrote c.svg$" "./c.svg ./compare.png ./compare.txt" bash "$compare" compare.txt c.svg
-    [ "$(text_drawn title_text)" = "Relative error of each way to sum the Taylor series of exp(x) with 20 steps, the program's sum, in float,
-centred at -2.5, x from -745 to 1 by 1 (4 points)" ] || fail "the title is '$(text_drawn title_text)'"
+    [ "$(text_drawn title_text)" = "Relative error of each way to sum the Taylor series of exp(x) with 20 steps, the program's sum, in float, centred at -2.5,
+x from -745 to 1 by 1 (4 points)" ] || fail "the title is '$(text_drawn title_text)'"
     compare_table | sed -n '1,3p' >one.txt
     note="^$P: left out 1 value holding inf or nan$" expect 0 "wrote one.png$" \
         "./c.svg ./compare.png ./compare.txt ./one.png ./one.txt" bash "$compare" one.txt one.png
