@@ -24,11 +24,11 @@ bottom, never dropped, and so are the rows whose rounding bound does not
 hold (\"underflow\" or \"overflow\" in its place); rows where a drawn column
 holds inf or nan are left out and counted. TABLE defaults to anatomy.txt,
 PICTURE to anatomy.png beside TABLE; the picture's extension chooses its
-format: $picture_formats. After --output, every name is a table: the tables
-(made with other methods, say) are drawn side by side, a column for each
-where they hold as many points, and each panel's title names what its
-table's call does not share with the others. Status 0 when the picture is
-drawn, 1 on a bad file or a failure, 2 on a wrong call or without gnuplot."
+format: $picture_formats. After --output every name is a table. The tables
+(made with other methods, say) are drawn side by side, a column each where
+they hold as many points. Each panel's title names what its table's call
+does not share with the others. Status 0 when the picture is drawn, 1 on a
+bad file or a failure, 2 on a wrong call or without gnuplot."
 options_help=$'--output PICTURE\tthe picture; every name is then a table\n'
 options_help+=$'--title TEXT\tthe picture\'s title instead of the one the command makes'
 table_default=anatomy.txt

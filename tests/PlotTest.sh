@@ -857,6 +857,10 @@ anatomy-side-by-side)
     expect 2 "^$A: more than 16 tables; usage:" "$listing ./two.txt" bash "$anatomy" --output p.png $tables forward.txt two.txt
     expect 1 "^$A: reduced.txt: is the table itself" "$listing ./two.txt" \
         bash "$anatomy" --output reduced.txt forward.txt reduced.txt
+    # Each table is checked, and named where it is refused.
+    needed_table >needed.txt
+    expect 1 "^$A: needed.txt: line 1: this is a table of taylor-explore needed; draw it with $(hint_of needed)$" \
+        "$listing ./needed.txt ./two.txt" bash "$anatomy" --output p.png forward.txt needed.txt
     ;;
 convergence-data-stay-data)
     { table; echo 'system("touch MARK")'; } >c=1.txt
