@@ -860,7 +860,7 @@ anatomy-side-by-side)
     # Each table is checked, and named where it is refused.
     needed_table >needed.txt
     expect 1 "^$A: needed.txt: line 1: this is a table of taylor-explore needed; draw it with $(hint_of needed)$" \
-        "$listing ./needed.txt ./two.txt" bash "$anatomy" --output p.png forward.txt needed.txt
+        "./forward.txt ./needed.txt ./reciprocal.txt ./reduced.txt ./two.txt" bash "$anatomy" --output p.png forward.txt needed.txt
     ;;
 convergence-data-stay-data)
     { table; echo 'system("touch MARK")'; } >c=1.txt
