@@ -4,8 +4,8 @@
 # Run after a terminal and output are set; reads `data` (a line naming the
 # columns, then rows "x |r_1| ... |r_k|", k being `methods`, "?" where a
 # value is left out), the file 'floor' (the height of the zero marks, below
-# every magnitude), `marks_every` (the points between two marks of a
-# curve), and, where defined, `title_text` and `zeros`.
+# every magnitude), `marks_every` (the points from one mark of a curve to
+# the next), and, where defined, `title_text` and `zeros`.
 if (!exists("title_text")) title_text = "Relative error of each way to sum the Taylor series of exp(x)"
 if (!exists("zeros")) zeros = 0
 if (!exists("marks_every")) marks_every = 1
@@ -29,10 +29,17 @@ stats 'floor' using 1 nooutput
 zero_floor = STATS_min
 # Below the normal doubles gnuplot's own choice of the axis's end fails.
 if (zero_floor < 1e-290) { set yrange [zero_floor:*] }
+# Each curve's marks begin at a point of their own, so that the marks of
+# curves that lie on each other stay apart; the key shows each method's
+# line and mark from a clause that draws nothing.
 plot for [i = 1:methods] data using 1:(column(1 + i) > 0 ? column(1 + i) : NaN) \
+        with lines linewidth 2 dashtype style(i) linecolor rgb word(colours, style(i)) notitle, \
+     for [i = 1:methods] data every marks_every::((i - 1) * marks_every / methods) \
+        using 1:(column(1 + i) > 0 ? column(1 + i) : NaN) \
+        with points pointtype mark(i) pointsize 1 linecolor rgb word(colours, style(i)) notitle, \
+     for [i = 1:methods] data every ::0::0 using 1:(NaN) \
         with linespoints linewidth 2 dashtype style(i) linecolor rgb word(colours, style(i)) \
-        pointtype mark(i) pointsize 1 pointinterval marks_every \
-        title columnheader(1 + i), \
+        pointtype mark(i) pointsize 1 title columnheader(1 + i), \
      for [i = 1:methods] data using 1:(column(1 + i) == 0 ? zero_floor : NaN) \
         with points linecolor rgb word(colours, style(i)) pointtype mark(i) \
         pointsize 1.4 notitle, \
