@@ -48,7 +48,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/taylorConfig.cmake
 # share (plot-common.sh, the awk checks, the gnuplot drawings) in
 # share/taylor, where each command looks for it: ../share/taylor from
 # its own folder.
-set(taylor_plot_commands sweep convergence curves anatomy needed)
+set(taylor_plot_commands sweep convergence curves anatomy needed compare)
 foreach(name ${taylor_plot_commands})
     install(PROGRAMS plot/plot-${name}.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME taylor-plot-${name})
     list(APPEND taylor_plot_helpers plot/${name}.awk plot/${name}.gp)

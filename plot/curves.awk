@@ -4,16 +4,12 @@
 # counted.
 NF == 0 { next }
 {
-    if (header == "")
-        complain(sprintf("line %d: a curves table begins with its # line naming the columns (# x exp S_1 ...)", NR))
     if (!sums) {
-        columns = header
-        sub(/^[ \t]*#/, "", columns)
-        sums = split(columns, name) - 2
+        sums = column_names("# x exp S_1 ...") - 2
         if (sums < 1) complain("the # line names no sums (S_1, S_2, ...); there is nothing to draw")
         line = "\"x\" \"exp(x)\""
         for (k = 1; k <= sums; k++) {
-            steps = name[k + 2]
+            steps = column[k + 2]
             sub(/^S_/, "", steps)
             line = line sprintf(" \"%d %s\"", steps, steps == 1 ? "step" : "steps")
         }

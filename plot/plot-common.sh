@@ -4,7 +4,9 @@
 # after setting `lib` (the folder of the helpers), then sets `usage`,
 # `options_help`, `help_text`, `table_default` and `picture_default`, and
 # defines `option` where it has options of its own besides --title (so the
-# checker is told that they and what they set are used elsewhere).
+# checker is told that they and what they set are used elsewhere). A command
+# that draws several tables in one picture sets `most_tables` and takes
+# --output (output_option).
 #
 # No name a user gives reaches gnuplot, and no byte of a data file reaches it
 # as code: gnuplot runs in a private scratch folder beside the picture and
@@ -174,6 +176,12 @@ option_value() {
 
 # The title the user gave, or '' for the command's own.
 title=''
+# The picture that --output names, or '' where it is the second name.
+output=''
+# How many tables a picture may draw; beyond one, they come after --output.
+most_tables=1
+# The end of the names of the files that check_rows writes, for each table.
+suffix=''
 # title_option TEXT: a title is one line of printable text, nothing in it
 # that escape would change.
 title_option() {
@@ -227,9 +235,9 @@ beside() {
     esac
 }
 
-# check_picture PICTURE TABLE: the picture replaces a regular file that is
-# not the table, or takes a new name, and nothing else; its extension names
-# its format, which sets `format`.
+# check_picture PICTURE TABLE...: the picture replaces a regular file that is
+# not one of the tables, or takes a new name, and nothing else; its extension
+# names its format, which sets `format`.
 check_picture() {
     [ -n "$1" ] || fail "the picture's name is empty" 2
     case $1 in
@@ -243,9 +251,12 @@ check_picture() {
     if [ -e "$1" ] && [ ! -f "$1" ]; then
         fail "$name: exists and is not a regular file; it is left as it is"
     fi
-    if [ "$1" -ef "$2" ]; then
-        fail "$name: is the table itself; a picture never replaces its own data"
-    fi
+    local each
+    for each in "${@:2}"; do
+        if [ "$1" -ef "$each" ]; then
+            fail "$name: is the table itself; a picture never replaces its own data"
+        fi
+    done
     local folder
     folder=$(folder_of "$1")
     if [ ! -d "$folder" ] || [ ! -w "$folder" ]; then
@@ -368,8 +379,10 @@ readonly refused=3
 # check_rows TABLE AWK_PROGRAM [VAR=VALUE...]: the rows of TABLE, checked by
 # the shared rules in tables.awk and the command's AWK_PROGRAM (given the
 # variables), printed again into the scratch folder as `data`; whatever else
-# the program prints goes to `facts`, one NAME VALUE on each line. A line
-# longer than any table holds is cut, so that awk refuses it at once.
+# the program prints goes to `facts`, one NAME VALUE on each line, and the
+# floor of a logarithmic axis to `floor`. Each of the three names ends in
+# `suffix`, where that is set. A line longer than any table holds is cut, so
+# that awk refuses it at once.
 check_rows() {
     local table=$1 program_file=$2
     shift 2
@@ -382,8 +395,8 @@ check_rows() {
         exec 3< <(LC_ALL=C exec fold -b -w $((longest_line + 1)) -- "$table" </dev/null)
         cd -- "$scratch" || exit
         LC_ALL=C with_status awk -v longest="$longest_line" -v longest_call="$longest_call" \
-            -v installed="$installed" -v facts=facts -v floor_file=floor -v refused="$refused" \
-            "${assignments[@]}" -f "$lib/tables.awk" -f "$lib/$program_file" <&3 3<&- >data
+            -v installed="$installed" -v facts="facts$suffix" -v floor_file="floor$suffix" -v refused="$refused" \
+            "${assignments[@]}" -f "$lib/tables.awk" -f "$lib/$program_file" <&3 3<&- >"data$suffix"
     )
     collect "$!"
     local name
@@ -407,32 +420,105 @@ check_rows() {
     esac
 }
 
-# called OPTION: the value the table's call line gives OPTION ("--form",
-# say), or '' for a table without one, or without that option.
+# called OPTION [K]: the value the call line of the table (of table K)
+# gives OPTION ("--form", say), or '' for a table without one, or without
+# that option.
 called() {
-    fact "call_$1"
+    fact "call_$1" "${2:-}"
 }
 
-# sum_words: ", the program's sum" or ", the textbook sum", as the table's
-# call says, or '' for a table without a call.
-sum_words() {
-    case $(called --form) in
-        program) printf '%s' ", the program's sum" ;;
-        textbook) printf '%s' ", the textbook sum" ;;
+# The parts of a title that say how the sums were made, in their order.
+readonly how_parts="form method type center"
+
+# how_default PART: the explorer's default of PART of the call, which a
+# title need not name, and which a call without PART (a table from before
+# the option) meant; '' for the form, which is always named.
+how_default() {
+    case $1 in
+        method) printf forward ;;
+        type) printf double ;;
+        center) printf 0 ;;
     esac
 }
 
-# fact NAME: the value that the checks gave NAME in `facts`.
-fact() {
-    awk -v name="$1" '$1 == name { print $2; exit }' <"$scratch/facts"
+# how_value PART [K]: the value that the call (of table K) gives PART, or
+# its default; a centre that is 0 (-0, 0.0, 0e5) as 0.
+how_value() {
+    local value
+    value=$(called "--$1" "${2:-}")
+    [ -n "$value" ] || value=$(how_default "$1")
+    if [ "$1" = center ]; then
+        local digits=${value%%[eE]*}
+        [ -n "${digits//[!1-9]/}" ] || value=0
+    fi
+    printf '%s' "$value"
 }
 
-# left_out ROWS: says how many rows the picture leaves out.
+# how_part PART [K]: PART of the call (of table K) in a title's words: "the
+# program's sum", "by the reduced method", "in float", "centred at 1.5";
+# '' where the call does not say.
+how_part() {
+    local value
+    value=$(how_value "$@")
+    [ -n "$value" ] || return 0
+    case $1 in
+        form)
+            case $value in
+                program) printf '%s' "the program's sum" ;;
+                textbook) printf '%s' "the textbook sum" ;;
+            esac
+            ;;
+        method) printf 'by the %s method' "$value" ;;
+        type) printf 'in %s' "$value" ;;
+        center) printf 'centred at %s' "$value" ;;
+    esac
+}
+
+# plain_part PART [K]: status 0 where the call (of table K) leaves PART at
+# its default.
+plain_part() {
+    [ "$1" != form ] && [ "$(how_value "$@")" = "$(how_default "$1")" ]
+}
+
+# how_words: the title's words for how the sums were made, each part after
+# a comma (", the program's sum, in float"), or '' for a table without a
+# call.
+how_words() {
+    local part words
+    for part in $how_parts; do
+        plain_part "$part" && continue
+        words=$(how_part "$part")
+        [ -z "$words" ] || printf ', %s' "$words"
+    done
+}
+
+# range_words: the range drawn, as a title says it: "x from -1 to 1 by 0.1
+# (21 points)", the step from the call, where it gives one.
+range_words() {
+    local by points
+    by=$(called --by) points=$(fact points)
+    printf 'x from %s to %s%s (%s point%s)' "$(fact from)" "$(fact to)" "${by:+ by $by}" "$points" \
+        "$([ "$points" = 1 ] || printf s)"
+}
+
+# fact NAME [K]: the value that the checks gave NAME in `facts` (in those
+# of table K).
+fact() {
+    awk -v name="$1" '$1 == name { print $2; exit }' <"$scratch/facts${2:+.$2}"
+}
+
+# total NAME: the sum of the counts NAME over every table drawn.
+total() {
+    awk -v name="$1" '$1 == name { sum += $2 } END { print sum + 0 }' <"$scratch/facts"
+}
+
+# left_out COUNT [WHAT]: says how many rows (or WHAT: values, say) the
+# picture leaves out.
 left_out() {
     if [ "${1:-0}" -gt 0 ]; then
-        local rows=rows
-        [ "$1" -eq 1 ] && rows=row
-        note "left out $1 $rows holding inf or nan"
+        local what=${2:-rows}
+        [ "$1" -eq 1 ] && what=${what%s}
+        note "left out $1 $what holding inf or nan"
     fi
 }
 
@@ -451,9 +537,29 @@ gnuplot_text() {
     printf '"'
 }
 
+# folded TEXT MOST: TEXT broken after its commas into lines of at most MOST
+# characters, where a comma allows.
+folded() {
+    local rest=$1 piece line='' lines=''
+    while [ -n "$rest" ]; do
+        piece=${rest%%, *}
+        if [ "$piece" = "$rest" ]; then rest=''; else piece+=, rest=${rest#*, }; fi
+        if [ -n "$line" ] && [ $((${#line} + 1 + ${#piece})) -gt "$2" ]; then
+            lines+=$line$'\n' line=$piece
+        else
+            line+=${line:+ }$piece
+        fi
+    done
+    printf '%s' "$lines$line"
+}
+
+# The width of a character of a title, in pixels, about.
+readonly title_character=9
+
 # settings WIDTH HEIGHT: the terminal for the picture's format at WIDTH x
 # HEIGHT pixels (a PDF page of the same size at 72 points an inch, so that
-# text keeps its size), its output, and the title, as gnuplot commands.
+# text keeps its size), its output, and the title, on as many lines as
+# its width asks, as gnuplot commands.
 settings() {
     local font='font "Sans,11"'
     case $format in
@@ -473,7 +579,7 @@ settings() {
     esac
     printf "set output 'picture.%s'\n" "$format"
     printf "data = 'data'\n"
-    printf 'title_text = %s\n' "$(gnuplot_text "$title")"
+    printf 'title_text = %s\n' "$(gnuplot_text "$(folded "$title" $(($1 / title_character)))")"
 }
 
 # whole_picture FILE: the picture ends as its format ends, so that gnuplot
@@ -545,6 +651,12 @@ draw() {
     say "wrote $(shown "$picture")"
 }
 
+# output_option "$@": --output PICTURE, after which every name is a table.
+output_option() {
+    option_value --output "$@"
+    output=$value
+}
+
 # option "$@": the command's own option that "$@" begins with, which sets
 # `shift_by` to the words it takes; status 1 for an option it does not have.
 # A command with no options but --title keeps this one.
@@ -552,10 +664,12 @@ option() {
     return 1
 }
 
-# parse_call "$@": sets `table` and `picture` from the call, as --title,
-# the command's `option` function and its defaults (`table_default`,
-# `picture_default`) say; options begin with "--", and "--" ends them. An
-# option given twice is refused, as the explorer refuses it.
+# parse_call "$@": sets `tables` (the first of them `table`) and `picture`
+# from the call, as --title, the command's `option` function and its
+# defaults (`table_default`, `picture_default`) say; options begin with
+# "--", and "--" ends them. An option given twice is refused, as the
+# explorer refuses it. The names are a table and a picture, or, after
+# --output, up to `most_tables` tables.
 parse_call() {
     local names=() given=' ' name
     while [ $# -gt 0 ]; do
@@ -578,24 +692,52 @@ parse_call() {
             *) names+=("$1"); shift ;;
         esac
     done
-    [ ${#names[@]} -le 2 ] || usage_error "too many names"
-    table=${names[0]:-$table_default}
+    if [ -n "$output" ]; then
+        [ ${#names[@]} -le "$most_tables" ] || usage_error "more than $most_tables tables"
+        tables=("${names[@]}")
+    else
+        [ ${#names[@]} -le 2 ] || usage_error "too many names"
+        tables=("${names[@]:0:1}")
+    fi
+    [ ${#tables[@]} -gt 0 ] || tables=("$table_default")
+    table=${tables[0]}
     # Only a missing second name means the default picture.
-    if [ ${#names[@]} -ge 2 ]; then
+    if [ -n "$output" ]; then
+        picture=$output
+    elif [ ${#names[@]} -ge 2 ]; then
         picture=${names[1]}
     else
         picture=$(beside "$table" "$picture_default")
     fi
 }
 
-# read_table KIND [VAR=VALUE...]: after parse_call, the table and the picture
-# checked, the scratch folder made, and the rows checked by KIND.awk as a
-# table of KIND (given the variables), ready for `fact` and `draw`.
+# read_table KIND [VAR=VALUE...]: after parse_call, the tables and the
+# picture checked, the scratch folder made, and the rows checked by KIND.awk
+# as tables of KIND (given the variables), ready for `fact` and `draw`.
+# Several tables are drawn as one: their blocks one after the other in
+# `data`, their floors in `floor`, their facts in `facts`, each table's own
+# also in data.K, floor.K and facts.K (K from 1).
 read_table() {
-    local kind=$1
+    local kind=$1 each parts=()
     shift
-    check_table "$table"
-    check_picture "$picture" "$table"
+    for each in "${tables[@]}"; do check_table "$each"; done
+    check_picture "$picture" "${tables[@]}"
     make_scratch "$picture"
-    check_rows "$table" "$kind.awk" own="$kind" "$@"
+    suffix=''
+    for each in "${tables[@]}"; do
+        [ ${#tables[@]} -eq 1 ] || suffix=.$((${#parts[@]} + 1))
+        check_rows "$each" "$kind.awk" own="$kind" "$@"
+        parts+=("$suffix")
+    done
+    [ ${#tables[@]} -gt 1 ] || return 0
+    local said
+    # Two blank lines part the blocks of one table from the next's.
+    if ! said=$(cd -- "$scratch" && {
+        for each in "${parts[@]}"; do
+            [ "$each" = .1 ] || printf '\n\n'
+            cat -- "data$each"
+        done >data && cat -- "${parts[@]/#/floor}" >floor && cat -- "${parts[@]/#/facts}" >facts
+    } 2>&1); then
+        cannot_write "$(last_words "$said")"
+    fi
 }

@@ -48,7 +48,7 @@ case $measure in
 esac
 steps=$(called --max-steps)
 steps=${steps:+0 to $steps}
-: "${title:=$what of the Taylor series of exp(x) with ${steps:-n} steps$(sum_words)}"
+: "${title:=$what of the Taylor series of exp(x) with ${steps:-n} steps$(how_words)}"
 left_out "$(fact dropped)"
 undefined=$(fact undefined)
 if [ "$undefined" -gt 0 ]; then

@@ -28,8 +28,7 @@ parse_call "$@"
 
 read_table curves
 
-by=$(called --by)
-: "${title:=Partial sums of the Taylor series of exp(x)$(sum_words), x from $(fact from) to $(fact to)${by:+ by $by} ($(fact points) points)}"
+: "${title:=Partial sums of the Taylor series of exp(x)$(how_words), $(range_words)}"
 left_out "$(fact dropped)"
 
 draw curves 900 900 sums="$(fact sums)" zeros="$(fact zeros)"

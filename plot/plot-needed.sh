@@ -42,7 +42,7 @@ parse_call "$@"
 read_table needed
 
 : "${tolerance:=$(called --tolerance)}"
-: "${title:=Steps the Taylor series of exp(x) needs${tolerance:+ for a relative error within $tolerance}, x from $(fact from) to $(fact to)$(sum_words)}"
+: "${title:=Steps the Taylor series of exp(x) needs${tolerance:+ for a relative error within $tolerance}, x from $(fact from) to $(fact to)$(how_words)}"
 left_out "$(fact dropped)"
 
 draw needed 900 600 unreached="$(fact unreached)"

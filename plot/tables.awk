@@ -26,6 +26,7 @@ BEGIN {
     drawer["anatomy"] = "anatomy"
     drawer["curves"] = "curves"
     drawer["needed"] = "needed"
+    drawer["compare"] = "compare"
 }
 
 # complain(TEXT): the one message of a failure.
@@ -57,6 +58,8 @@ function header_kind(line) {
     if (line == "i t S") return "terms"
     if (line == "x n") return "needed"
     if (line ~ /^x exp( S_[0-9]+)*$/) return "curves"
+    # The methods' names, after curves' and needed's.
+    if (line ~ /^x( [a-z]+)+$/) return "compare"
     return ""
 }
 
@@ -122,7 +125,8 @@ function step_field() {
 { sub(/\r$/, ""); unbounded = 0 }
 
 # call_facts(TEXT): the first line "# taylor-explore COMMAND --option value
-# ...", the call that wrote the table: its numbers and its form become facts
+# ...", the call that wrote the table: its numbers, lists of numbers and
+# words (the form, the method, a list of methods) become facts
 # ("call_--max-steps", say) for the title; a value of another shape is left
 # out. An older table has no such line.
 function call_facts(text,    words, n, k) {
@@ -130,7 +134,7 @@ function call_facts(text,    words, n, k) {
     fact("call", words[3])
     for (k = 4; k < n; k++) {
         if (words[k] !~ /^--[a-z-]+$/) continue
-        if (words[k + 1] ~ /^(program|textbook)$/ || is_decimal(words[k + 1]) ||
+        if (words[k + 1] ~ /^[a-z]+(,[a-z]+)*$/ || is_decimal(words[k + 1]) ||
             words[k + 1] ~ /^[0-9]+(,[0-9]+)*$/)
             fact("call_" words[k], words[k + 1])
         k++
@@ -168,6 +172,17 @@ length($0) > longest {
     if (kind == own) header = $0
     if (NR == 1) first_comment = $0
     next
+}
+
+# column_names(EXAMPLE): the names that the table's `#` line of columns
+# gives, in `column` (from 1), and how many; a table without that line is
+# refused, EXAMPLE showing what it looks like.
+function column_names(example,    columns) {
+    if (header == "")
+        complain(sprintf("line %d: a %s table begins with its # line naming the columns (%s)", NR, own, example))
+    columns = header
+    sub(/^[ \t]*#/, "", columns)
+    return split(columns, column)
 }
 
 # fact(NAME, VALUE): a fact of the table for the command.

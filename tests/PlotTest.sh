@@ -31,8 +31,9 @@ else
     hint_of() { printf 'taylor-plot-%s' "$1"; }
 fi
 sweep=$(command_of sweep) convergence=$(command_of convergence) curves=$(command_of curves)
-anatomy=$(command_of anatomy) needed=$(command_of needed)
+anatomy=$(command_of anatomy) needed=$(command_of needed) compare=$(command_of compare)
 S=$(name_of sweep) C=$(name_of convergence) V=$(name_of curves) A=$(name_of anatomy) N=$(name_of needed)
+P=$(name_of compare)
 
 # expect STATUS PATTERN LISTING COMMAND...: the command ends with STATUS and
 # writes one line matching PATTERN (to standard error on failure, to
@@ -102,11 +103,17 @@ FAKE
     export PATH="$fakes:$PATH"
 }
 
-# title_drawn: the title that the settings handed to gnuplot spell in octal.
-title_drawn() {
+# text_drawn NAME: the text that the settings handed to gnuplot as NAME
+# spell in octal.
+text_drawn() {
     local octal
-    octal=$(sed -n 's/^title_text = "\(.*\)"$/\1/p' "$recorded/settings.gp")
+    octal=$(sed -n "s/^$1 = \"\\(.*\\)\"\$/\\1/p" "$recorded/settings.gp")
     printf '%b' "${octal//\\/\\0}"
+}
+
+# title_drawn: the title handed to gnuplot, its lines joined again.
+title_drawn() {
+    text_drawn title_text | tr '\n' ' '
 }
 
 # is_png FILE WIDTH HEIGHT: a whole PNG picture of WIDTH x HEIGHT.
@@ -195,6 +202,22 @@ curves_table() {
     printf '# x exp S_1 S_2\n'
     printf '%s\n' "-1 0.36787944117144233 1.5 0.33333333333333337" "0 1 1 1" \
         "1 2.7182818284590451 1.5 2.166666666666667"
+}
+
+# A compare table of three methods at five points: exact zeros at 0, values
+# past the double range or not a number, and a row whose x is not finite.
+compare_table() {
+    printf '# taylor-explore compare --steps 20 --from -745 --to 1 --by 1 --form program --type double --center 0 --methods forward,reciprocal,reduced\n'
+    printf '# x forward reciprocal reduced\n'
+    printf '%s\n' "-745 inf -8.7521369263761218e+282 -0.7505465940394721" "nan 1 1 1" "0 0 0 0" \
+        "-1 -3.3557476259667444e-16 1.1711009840963588e-16 -1.8467980892790434e-16" \
+        "1 -1.101889132838495e-16 nan 2.1655366741596733e-16"
+}
+# anatomy_called WORDS: the first block of the anatomy table after a call
+# line ending in WORDS.
+anatomy_called() {
+    echo "# taylor-explore anatomy --at -1 --max-steps 1 $*"
+    anatomy_table | sed '/^$/,$d'
 }
 
 case $case_name in
@@ -367,7 +390,7 @@ log-axis)
 options)
     # Every option that a command's usage line names is taken, with its
     # value; anything else beginning with "--" is refused.
-    for name in sweep convergence curves anatomy needed; do
+    for name in sweep convergence curves anatomy needed compare; do
         command=$(command_of "$name") prefix=$(name_of "$name")
         bash "$command" --help >"$logs/help" || fail "$name --help failed"
         usage=$(head -n 1 "$logs/help")
@@ -429,6 +452,11 @@ other-tables)
     expect 1 "draw it with $(hint_of curves)$" "./t.txt" bash "$needed" t.txt
     table >t.txt
     expect 1 "draw it with $(hint_of convergence)$" "./t.txt" bash "$curves" t.txt
+    compare_table >t.txt
+    expect 1 "^$A: t.txt: line 2: this is a table of taylor-explore compare; draw it with $(hint_of compare)$" \
+        "./t.txt" bash "$anatomy" t.txt
+    anatomy_table >t.txt
+    expect 1 "draw it with $(hint_of anatomy)$" "./t.txt" bash "$compare" t.txt
     printf '# i t S\n0 1 1\n' >t.txt
     expect 1 "^$S: t.txt: line 1: this is a table of taylor-explore terms, which no plot command draws$" \
         "./t.txt" bash "$sweep" t.txt
@@ -728,6 +756,111 @@ titles-from-the-call)
     expect 0 "^$V: wrote curves.png$" "./anatomy.txt ./convergence.txt ./curves.png ./curves.txt ./needed.txt" bash "$curves"
     [ "$(title_drawn)" = "Partial sums of the Taylor series of exp(x), the program's sum, x from -1 to 1 by 1 (3 points)" ] ||
         fail "the title is '$(title_drawn)'"
+    ;;
+compare-picture)
+    # The magnitudes handed over, "?" for each value left out; the zeros
+    # counted for their marks; the title from the call, on two lines.
+    needs_gnuplot
+    fake_gnuplot real
+    compare_table >compare.txt
+    note="^$P: left out 5 values holding inf or nan$" expect 0 "^$P: wrote compare.png$" \
+        "./compare.png ./compare.txt" bash "$compare"
+    is_png compare.png 1200 650
+    expected=$(printf '%s\n' '"x" "forward" "reciprocal" "reduced"' "-745 ? 8.7521369263761218e+282 0.7505465940394721" \
+        "0 0 0 0" "-1 3.3557476259667444e-16 1.1711009840963588e-16 1.8467980892790434e-16" \
+        "1 1.101889132838495e-16 ? 2.1655366741596733e-16")
+    [ "$(cat "$recorded/data")" = "$expected" ] || fail "gnuplot got: $(cat "$recorded/data")"
+    [ "$(cat "$recorded/floor")" = 1.101889132838495e-17 ] || fail "the zeros are drawn at $(cat "$recorded/floor")"
+    grep -qx 'methods = 3' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    grep -qx 'zeros = 3' "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    [ "$(title_drawn)" = "Relative error of each way to sum the Taylor series of exp(x) with 20 steps, the program's sum, x from -745 to 1 by 1 (4 points)" ] ||
+        fail "the title is '$(title_drawn)'"
+    # A float table centred elsewhere names both, in a title too long for
+    # one line of the picture.
+    sed -i '1s/--type double --center 0/--type float --center -2.5/' compare.txt
+    note="^$P: left out 5 values" expect 0 "wrote c.svg$" "./c.svg ./compare.png ./compare.txt" bash "$compare" compare.txt c.svg
+    [ "$(text_drawn title_text)" = "Relative error of each way to sum the Taylor series of exp(x) with 20 steps, the program's sum, in float, centred at -2.5,
+x from -745 to 1 by 1 (4 points)" ] || fail "the title is '$(text_drawn title_text)'"
+    compare_table | sed -n '1,3p' >one.txt
+    note="^$P: left out 1 value holding inf or nan$" expect 0 "wrote one.png$" \
+        "./c.svg ./compare.png ./compare.txt ./one.png ./one.txt" bash "$compare" one.txt one.png
+    [ "$(title_drawn | sed 's/.*, x from/x from/')" = "x from -745 to -745 by 1 (1 point)" ] || fail "the title is '$(title_drawn)'"
+    ;;
+compare-bad-tables)
+    compare_table | sed 2d >c.txt
+    expect 1 "^$P: c.txt: line 2: a compare table begins with its # line naming the columns \(# x forward ...\)$" \
+        "./c.txt" bash "$compare" c.txt
+    { compare_table; echo "2 1e-16 1e-16"; } >c.txt
+    expect 1 "^$P: c.txt: line 8 holds 3 fields, not x and the relative errors of the 3 methods that the # line names$" \
+        "./c.txt" bash "$compare" c.txt
+    compare_table | sed -n '1,2p;4p' >c.txt
+    expect 1 "^$P: c.txt: all 3 values hold inf or nan; there is nothing to draw$" "./c.txt" bash "$compare" c.txt
+    compare_table | sed -n '1,2p' >c.txt
+    expect 1 "^$P: c.txt: the file holds no rows; there is nothing to draw$" "./c.txt" bash "$compare" c.txt
+    ;;
+titles-name-the-method)
+    # The method, the type and the centre are named where the call gives
+    # other than the explorer's defaults, which leave the title as it was.
+    needs_gnuplot
+    fake_gnuplot real
+    anatomy_called --form program --method reduced --type float --center 1.5 >anatomy.txt
+    expect 0 "^$A: wrote anatomy.png$" "./anatomy.png ./anatomy.txt" bash "$anatomy"
+    [ "$(title_drawn)" = "Error, truncation and rounding of the Taylor series of exp(x) over 0 to 1 steps, the program's sum, by the reduced method, in float, centred at 1.5" ] ||
+        fail "the title is '$(title_drawn)'"
+    rm -- anatomy.*
+    call="# taylor-explore curves --steps 1,2 --from -1 --to 1 --by 1 --form textbook"
+    for options in "--method horner --type float --center -1e-3|, the textbook sum, by the horner method, in float, centred at -1e-3" \
+        "--method forward --type double --center 0|, the textbook sum" "--center -0.0e5|, the textbook sum"; do
+        { echo "$call ${options%|*}"; curves_table; } >curves.txt
+        expect 0 "^$V: wrote curves.png$" "./curves.png ./curves.txt" bash "$curves"
+        [ "$(title_drawn)" = "Partial sums of the Taylor series of exp(x)${options#*|}, x from -1 to 1 by 1 (3 points)" ] ||
+            fail "the title is '$(title_drawn)'"
+    done
+    ;;
+anatomy-side-by-side)
+    # After --output every name is a table: a column for each, each panel
+    # named by what its call does not share; the title holds the rest.
+    needs_gnuplot
+    fake_gnuplot real
+    for method in forward reciprocal reduced; do
+        anatomy_called --form program --method "$method" --type double --center 0 >"$method.txt"
+    done
+    listing="./forward.txt ./reciprocal.txt ./reduced.txt"
+    expect 0 "^$A: wrote three.png$" "$listing ./three.png" \
+        bash "$anatomy" --output three.png forward.txt reciprocal.txt reduced.txt
+    is_png three.png 1800 450
+    for setting in 'blocks = 3' 'columns = 3' 'rows = 1' 'in_columns = 1'; do
+        grep -qx "$setting" "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    done
+    [ "$(text_drawn label_3_text)" = ", by the reduced method" ] || fail "settings: $(cat "$recorded/settings.gp")"
+    [ "$(title_drawn)" = "Error, truncation and rounding of the Taylor series of exp(x) over 0 to 1 steps, the program's sum" ] ||
+        fail "the title is '$(title_drawn)'"
+    [ "$(grep -c '^"x = -1"$' "$recorded/data")" -eq 3 ] || fail "not three blocks: $(cat "$recorded/data")"
+    # Tables of other sizes fill a square, and the type that differs is
+    # named in full, the default too.
+    rm -- three.png
+    { echo "# taylor-explore anatomy --at -1 --at -745 --max-steps 1 --form program --method forward --type float"
+        anatomy_table; } >two.txt
+    note="^$A: left out 1 row holding inf or nan$" expect 0 "^$A: wrote p.svg$" "./forward.txt ./p.svg ./reciprocal.txt ./reduced.txt ./two.txt" \
+        bash "$anatomy" --output=p.svg -- two.txt forward.txt
+    for setting in 'blocks = 3' 'columns = 2' 'rows = 2' 'in_columns = 0'; do
+        grep -qx "$setting" "$recorded/settings.gp" || fail "settings: $(cat "$recorded/settings.gp")"
+    done
+    [ "$(text_drawn label_2_text)" = ", in float" ] || fail "settings: $(cat "$recorded/settings.gp")"
+    [ "$(text_drawn label_3_text)" = ", in double" ] || fail "settings: $(cat "$recorded/settings.gp")"
+    rm -- p.svg
+    tables=$(printf 'forward.txt %.0s' {1..15})
+    # shellcheck disable=SC2086
+    expect 1 "^$A: the 16 tables hold 17 points; the picture has room for 16 panels$" "$listing ./two.txt" \
+        bash "$anatomy" --output p.png $tables two.txt
+    # shellcheck disable=SC2086
+    expect 2 "^$A: more than 16 tables; usage:" "$listing ./two.txt" bash "$anatomy" --output p.png $tables forward.txt two.txt
+    expect 1 "^$A: reduced.txt: is the table itself" "$listing ./two.txt" \
+        bash "$anatomy" --output reduced.txt forward.txt reduced.txt
+    # Each table is checked, and named where it is refused.
+    needed_table >needed.txt
+    expect 1 "^$A: needed.txt: line 1: this is a table of taylor-explore needed; draw it with $(hint_of needed)$" \
+        "./forward.txt ./needed.txt ./reciprocal.txt ./reduced.txt ./two.txt" bash "$anatomy" --output p.png forward.txt needed.txt
     ;;
 convergence-data-stay-data)
     { table; echo 'system("touch MARK")'; } >c=1.txt
