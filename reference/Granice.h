@@ -26,7 +26,7 @@ public:
 
 private:
     Sposob s;
-    double x;
+    [[maybe_unused]] double x;
     int n = 0;
 };
 
