@@ -167,7 +167,7 @@ for (const c of COMMANDS) {
   if (!has(c.name)) continue;
   const fragment = `#${c.name}${Object.entries(c.examples || {}).map(([k, v]) => `&${k}=${v}`).join("")}`;
   await open(fragment);
-  const fields = await page.$$eval("#options [name], #quick input[name]", (els) =>
+  const fields = await page.$$eval("#options [name], #quick [name], #switches [name]", (els) =>
     els.map((e) => ({ name: e.name, value: e.value, positional: e.dataset.positional === "1" })));
   const examples = c.examples || {};
   const positional = fields.filter((f) => f.positional).map((f) => f.value);

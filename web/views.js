@@ -2,7 +2,7 @@
 // the markers and the titles that name the run's parameters.
 "use strict";
 
-/* global STYLES */
+/* global STYLES, view */
 
 // The switches of the pictures, kept from run to run.
 const switches = { sweepLog: false, convergence: "absolute" };
@@ -60,11 +60,44 @@ function chooser(id, text, options, value, onChange) {
   return wrap;
 }
 
+// How the run summed, in words, for the titles: the form, the method, the
+// type and the centre, those of them that the command has.
+function how(p) {
+  const parts = [];
+  if (p("form")) parts.push(`${p("form")} form`);
+  if (p("method")) parts.push(`${p("method")} sum`);
+  if (p("type")) parts.push(`in ${p("type")}`);
+  if (p("center")) parts.push(`about ${p("center")}`);
+  return parts.join(", ");
+}
+
+// Each method's style, the same whichever are drawn: by its place among
+// the choices the command describes. The first is the thickest, so that
+// lines on top of one another show as one inside the other.
+function methodStyle(name, columns) {
+  const f = view && view.fields.find((g) => g.name === "methods");
+  const order = f && f.choices ? f.choices : columns;
+  const i = Math.max(0, order.indexOf(name));
+  const st = STYLES[i % STYLES.length];
+  return Object.assign({}, st, { width: Math.max(1.25, 3.5 - 0.35 * i) });
+}
+
 // The pictures of a finished run. `p(name)` gives an option's value as the
 // run had it (given or default); `redraw` draws them again after a switch.
 function drawView(kind, n, p, pictures, area, redraw) {
-  const form = p("form") ? `${p("form")} form` : "";
+  const form = how(p);
   const range = () => `x from ${p("from")} to ${p("to")} by ${p("by")}`;
+  if (kind === "compare") {
+    if (!n.blocks || n.blocks.length === 0) return;
+    const methods = n.columns.slice(1);
+    pictures.draw("compare", {
+      title: `|relative error| of each method, ${p("steps")} steps, ${range()}, ${form}`,
+      xLabel: "x", yLabel: "|exp(x) − S| / exp(x)", log: true, x: col(n, 0, "x"),
+      series: methods.map((m) => ({ label: m, values: col(n, 0, m), zeros: true, nones: "top", noneWord: "inf or nan",
+        style: methodStyle(m, methods) })),
+    });
+    return;
+  }
   if (kind === "sweep") {
     const x = n.x;
     pictures.draw("sweep-sum", {
@@ -142,7 +175,7 @@ function drawView(kind, n, p, pictures, area, redraw) {
       x, yClip: [lo - pad, hi + pad], series: [{ label: "exp", values: exp, style: { colour: "#000000", dash: [], width: 3 } }].concat(sumSeries),
     });
     pictures.draw("curves-error", {
-      title: `|exp(x) − S| for ${sums.join(", ")}, ${range()}`, xLabel: "x", yLabel: "|exp(x) − S|", log: true,
+      title: `|exp(x) − S| for ${sums.join(", ")}, ${range()}, ${form}`, xLabel: "x", yLabel: "|exp(x) − S|", log: true,
       x, series: sumSeries.map((s) => ({ label: `|exp − ${s.label}|`, values: s.values.map((v, k) => exp[k] - v), zeros: true, style: s.style })),
     });
   }
