@@ -78,6 +78,18 @@ function showView(command) {
   document.title = `${command.title}: ${PROGRAM}, e^x by its Taylor series`;
 }
 
+// A view without fields, words or help: for an address that names no
+// command of this build.
+function noView(title) {
+  view = null;
+  for (const id of ["options", "quick", "switches"]) $(id).replaceChildren();
+  pictures.clear();
+  clearResults();
+  $("view-title").textContent = title;
+  $("look").textContent = "";
+  $("help-box").hidden = true;
+}
+
 // The address as the page's state: its view, its fields and its run. An
 // empty address is the first screen: the curves with a slider.
 function follow() {
@@ -98,16 +110,8 @@ function follow() {
   const lacking = COMMANDS.find((c) => c.name === name && !available[c.name]);
   if (lacking && !bad) {
     // A command of the page that this build lacks: it says so, and why.
-    view = null;
-    $("options").replaceChildren();
-    $("quick").replaceChildren();
-    $("switches").replaceChildren();
-    pictures.clear();
-    clearResults();
     if (running) cancel(false);
-    $("view-title").textContent = lacking.title;
-    $("look").textContent = "";
-    $("help-box").hidden = true;
+    noView(lacking.title);
     $("command-line").textContent = "";
     const why = missing[lacking.name];
     showMessage(`This build of ${PROGRAM} has no ${lacking.name}${why ? `: ${why}` : ""}.`, "note");
@@ -116,14 +120,7 @@ function follow() {
   }
   if (!command) {
     // Not a command of this build: the command line says so.
-    view = null;
-    $("options").replaceChildren();
-    $("quick").replaceChildren();
-    $("switches").replaceChildren();
-    pictures.clear();
-    clearResults();
-    $("view-title").textContent = name === null ? "The address" : name;
-    $("look").textContent = "";
+    noView(name === null ? "The address" : name);
     if (bad) return refuse(`${PROGRAM}: ${bad.text}`, null);
     start(null, argumentList(name, [], given));
     return;
