@@ -82,7 +82,8 @@ const COMMANDS = [
     title: "Curves",
     look: "exp(x) beside the sums of a few step counts, and below them the size of each sum's error. " +
       "The sums hug exp(x) near 0 and leave it further out; more steps widen the range where they agree. " +
-      "In the program's form 1 step is already the parabola 1 + x²/2 (the last term is of degree n+1).",
+      "In the program's form 1 step is already the parabola 1 + x²/2 (the last term is of degree n+1). " +
+      "Move the centre a, and the sums hug exp(x) about a instead.",
     labels: { steps: "Step counts" },
     charts: ["curves"],
   },
