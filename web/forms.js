@@ -16,6 +16,7 @@ const SLIDER_SPAN = 100;
 // this much either side of 0 (the field beside it takes any value): the
 // span where a series of e^x about a point shows something.
 const TEACHING_SPAN = 30;
+// A real's slider moves by this much.
 const CENTRE_STEP = 0.5;
 
 // A command of the description as the page's fields: positional first,
@@ -138,8 +139,8 @@ function withSlider(f, text, n) {
 }
 
 // The boxes of a list of choices, each adding its choice to the field's
-// list or taking it out; the last one checked stays (an empty list would
-// mean the default, all of them).
+// list or taking it out, then `changed()`; the last one checked stays (an
+// empty list would mean the default, all of them).
 function choiceBoxes(f, input, changed) {
   const group = document.createElement("span");
   group.className = "choices";
@@ -166,7 +167,7 @@ function choiceBoxes(f, input, changed) {
       // them is the default again.
       if (values.length === f.choices.length) values = f.choices.slice();
       input.value = values.join(",");
-      changed(false);
+      changed();
     });
     label.append(box, ` ${c}`);
     group.append(label);
@@ -226,7 +227,7 @@ function renderFields(form, quick, fields, changed, committed, switches = quick)
     const parts = [f.help.replace(/^(.)/, (c) => c.toUpperCase())];
     if (isList(f)) parts.push(f.repeats ? "separate them with blanks or commas" : "");
     if (!f.required && f.kind !== "choice") parts.push("empty for the default");
-    // By the picture, a choice's help is read out, not shown.
+    // Beside the picture, a choice's help is read out, not shown.
     if (f.quick && !f.slider) hint.classList.add("unseen");
     hint.textContent = parts.filter((p) => p).join("; ") + ".";
     const error = document.createElement("span");
