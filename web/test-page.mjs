@@ -493,15 +493,14 @@ if (has("compare")) {
 {
   const lacking = await context.newPage();
   lacking.on("pageerror", (e) => problems.push(`page error where a command is missing: ${e.message}`));
+  // The description as a build without curves would give it.
   await lacking.addInitScript(() => {
-    const text = Blob.prototype.text;
-    Blob.prototype.text = async function () {
-      const t = await text.call(this);
-      if (!t.startsWith("{")) return t;
-      const d = JSON.parse(t);
-      const c = d.commands && d.commands.find((e) => e.name === "curves");
+    const parse = JSON.parse;
+    JSON.parse = function (...args) {
+      const d = parse.apply(this, args);
+      const c = d && d.program === "taylor-explore" && Array.isArray(d.commands) && d.commands.find((e) => e.name === "curves");
       if (c) Object.assign(c, { available: false, unavailable: "this build was told to leave it out" });
-      return JSON.stringify(d);
+      return d;
     };
   });
   await lacking.goto(`${url}#curves`);
