@@ -17,6 +17,10 @@ const LABELS = {
   form: "Form of the sum",
   tolerance: "Tolerance T",
   x: "Point x",
+  method: "Method",
+  methods: "Methods",
+  type: "Type",
+  center: "Centre a",
 };
 
 const COMMANDS = [
@@ -78,9 +82,21 @@ const COMMANDS = [
     title: "Curves",
     look: "exp(x) beside the sums of a few step counts, and below them the size of each sum's error. " +
       "The sums hug exp(x) near 0 and leave it further out; more steps widen the range where they agree. " +
-      "In the program's form 1 step is already the parabola 1 + x²/2 (the last term is of degree n+1).",
+      "In the program's form 1 step is already the parabola 1 + x²/2 (the last term is of degree n+1). " +
+      "Move the centre a, and the sums hug exp(x) about a instead.",
     labels: { steps: "Step counts" },
     charts: ["curves"],
+  },
+  {
+    name: "compare",
+    title: "Compare methods",
+    look: "The exact relative error of each way of summing, over x, on a log scale. At negative x the forward sum fails, " +
+      "and every other sum of the same terms with it: the terms of alternating sign grow large and cancel. " +
+      "The reciprocal 1/S(−x) cures that wherever the sum at −x is good, and the reduced argument works everywhere, " +
+      "even with few steps. Choose float and every floor moves up, from near 1e-16 to near 1e-7.",
+    // A range where the cures part.
+    examples: { from: "-30", to: "30", by: "0.05" },
+    charts: ["compare"],
   },
   {
     name: "float-trace",

@@ -6,11 +6,18 @@
 
 /* global LABELS, splitList */
 
-// The option names whose field gets a slider: the step counts.
-const SLIDERS = new Set(["steps", "max-steps"]);
+// The option names whose field gets a slider: the step counts, and the
+// centre of the series (a real number, in steps of CENTRE_STEP).
+const SLIDERS = new Set(["steps", "max-steps", "center"]);
 // A slider runs to the option's largest value, or to this much where that
 // is too many to drag through one at a time.
 const SLIDER_SPAN = 100;
+// A real's slider spans the option's range where it is this narrow, else
+// this much either side of 0 (the field beside it takes any value): the
+// span where a series of e^x about a point shows something.
+const TEACHING_SPAN = 30;
+// A real's slider moves by this much.
+const CENTRE_STEP = 0.5;
 
 // A command of the description as the page's fields: positional first,
 // then the options in the command's order.
@@ -33,8 +40,11 @@ function fieldsOf(entry, words) {
       choices: o.choices ?? null,
       help: o.help || "",
       label: labels[name] || name,
-      slider: !positional && SLIDERS.has(name) && (o.kind === "integer" || o.kind === "integer-list"),
+      slider: !positional && SLIDERS.has(name) && ["integer", "integer-list", "real"].includes(o.kind),
     });
+    const f = fields[fields.length - 1];
+    // The switches of the sum and the sliders stand by the picture.
+    f.quick = f.slider || isChoice(f);
   };
   if (entry.positional) add(entry.positional, true);
   for (const o of entry.options || []) if (o.name !== "--help") add(o, false);
@@ -43,7 +53,8 @@ function fieldsOf(entry, words) {
 
 const fieldId = (f) => `field-${f.name}`;
 const isNumber = (f) => f.kind === "integer" || f.kind === "real";
-const isList = (f) => f.repeats || f.kind === "integer-list";
+const isList = (f) => f.repeats || f.kind.endsWith("-list");
+const isChoice = (f) => f.kind === "choice" || f.kind === "choice-list";
 
 // The text a field shows for its values, or for its default.
 function fieldText(f, values) {
@@ -60,7 +71,7 @@ function fieldGiven(f, text) {
     if (values.length === 0) return null;
     if (f.repeats) return values.join(" ") === (f.defs || []).join(" ") ? null : values;
     const joined = values.join(",");
-    return joined === f.def ? null : [joined];
+    return joined === String(f.def) ? null : [joined];
   }
   const value = f.kind === "file" || f.kind === "text" || f.kind === "choice" ? text : text.trim();
   if (value === "" || value === f.def) return null;
@@ -79,8 +90,8 @@ function stepped(f, text, up) {
   } else if (/^[+-]?\d+$/.test(t) || (t === "" && f.def !== null && /^-?\d+$/.test(f.def))) {
     const base = t === "" ? BigInt(f.def) : BigInt(t);
     let n = base + (up ? 1n : -1n);
-    if (f.min !== null && n < BigInt(f.min)) n = BigInt(f.min);
-    if (f.max !== null && n > BigInt(f.max)) n = BigInt(f.max);
+    if (f.min !== null && Number(n) < f.min) n = BigInt(Math.ceil(f.min));
+    if (f.max !== null && Number(n) > f.max) n = BigInt(Math.floor(f.max));
     next = String(n);
   } else if (f.kind === "real" && /^[+-]?\d*\.\d+$/.test(t)) {
     const places = t.split(".")[1].length;
@@ -91,19 +102,34 @@ function stepped(f, text, up) {
   return next;
 }
 
-// The slider's values for a field's text: the count it shows (the last
+// The slider's values for a field's text: the number it shows (the last
 // of a list) and its range.
 function sliderValue(f, text) {
   const values = splitList(text);
-  const last = values.length ? Number(values[values.length - 1]) : Number(f.def);
+  const last = values.length ? Number(values[values.length - 1]) : Number(String(f.def ?? "0").split(",").pop());
   return Number.isFinite(last) ? last : 0;
 }
-function sliderMax(f) {
+function sliderRange(f) {
+  if (f.kind === "real") {
+    const narrow = f.min !== null && f.max !== null && f.max - f.min <= 2 * TEACHING_SPAN;
+    return narrow ? [f.min, f.max] : [Math.max(f.min ?? -TEACHING_SPAN, -TEACHING_SPAN), Math.min(f.max ?? TEACHING_SPAN, TEACHING_SPAN)];
+  }
   const fallback = Math.max(SLIDER_SPAN, 2 * Number(String(f.def || "0").split(",").pop()));
-  return f.max === null ? fallback : Math.min(f.max, fallback);
+  return [f.min ?? 0, f.max === null ? fallback : Math.min(f.max, fallback)];
 }
-// A field's text with the slider's count in it: the count, or the list with
-// its last count replaced.
+// The slider's span for a value typed in the field: its own span, widened
+// to take the value, within the option's range.
+function setSlider(f, slider, text) {
+  const n = sliderValue(f, text);
+  const [lo, hi] = sliderRange(f);
+  // A real's bounds stay on its steps, which count from the least.
+  const step = f.kind === "real" ? CENTRE_STEP : 1;
+  slider.min = String(Math.min(lo, Math.floor(Math.max(n, f.min ?? n) / step) * step));
+  slider.max = String(Math.max(hi, Math.ceil(Math.min(n, f.max ?? n) / step) * step));
+  slider.value = String(n);
+}
+// A field's text with the slider's number in it: the number, or the list
+// with its last number replaced.
 function withSlider(f, text, n) {
   if (f.kind !== "integer-list") return String(n);
   const values = splitList(text);
@@ -112,15 +138,64 @@ function withSlider(f, text, n) {
   return values.join(",");
 }
 
+// The boxes of a list of choices, each adding its choice to the field's
+// list or taking it out, then `changed()`; the last one checked stays (an
+// empty list would mean the default, all of them).
+function choiceBoxes(f, input, changed) {
+  const group = document.createElement("span");
+  group.className = "choices";
+  group.setAttribute("role", "group");
+  group.setAttribute("aria-label", `${f.label}: each one`);
+  const chosen = () => {
+    const values = splitList(input.value);
+    return values.length ? values : String(f.def || "").split(",").filter((v) => v !== "");
+  };
+  for (const c of f.choices) {
+    const label = document.createElement("label");
+    const box = document.createElement("input");
+    box.type = "checkbox";
+    box.id = `${fieldId(f)}-${c}`;
+    box.dataset.choice = c;
+    box.addEventListener("change", () => {
+      let values = chosen().filter((v) => v !== c);
+      if (box.checked) values.push(c);
+      if (values.length === 0) {
+        box.checked = true;
+        return;
+      }
+      // The described order where every choice is in it, so that all of
+      // them is the default again.
+      if (values.length === f.choices.length) values = f.choices.slice();
+      input.value = values.join(",");
+      changed();
+    });
+    label.append(box, ` ${c}`);
+    group.append(label);
+  }
+  const sync = () => {
+    const values = new Set(chosen());
+    for (const box of group.querySelectorAll("input")) box.checked = values.has(box.dataset.choice);
+  };
+  input.addEventListener("input", sync);
+  sync();
+  return { group, sync };
+}
+
+// The boxes of each list of choices, set again from its field's text.
+const syncs = new Map();
+
 // The fields of a command in `form`, those with a slider in `quick` (by
-// the picture); `changed(live)` hears of every edit (live while a slider
+// the picture), the choices of the sum in `switches` (beside it);
+// `changed(live)` hears of every edit (live while a slider
 // moves), `committed()` of a finished one.
-function renderFields(form, quick, fields, changed, committed) {
+function renderFields(form, quick, fields, changed, committed, switches = quick) {
   form.replaceChildren();
   quick.replaceChildren();
+  switches.replaceChildren();
+  syncs.clear();
   for (const f of fields) {
     const div = document.createElement("div");
-    div.className = f.slider ? "field with-slider" : "field";
+    div.className = f.slider ? "field with-slider" : f.kind === "choice-list" ? "field with-boxes" : f.kind === "choice" ? "field choice" : "field";
     const label = document.createElement("label");
     label.htmlFor = fieldId(f);
     label.textContent = f.label;
@@ -152,6 +227,8 @@ function renderFields(form, quick, fields, changed, committed) {
     const parts = [f.help.replace(/^(.)/, (c) => c.toUpperCase())];
     if (isList(f)) parts.push(f.repeats ? "separate them with blanks or commas" : "");
     if (!f.required && f.kind !== "choice") parts.push("empty for the default");
+    // Beside the picture, a choice's help is read out, not shown.
+    if (f.quick && !f.slider) hint.classList.add("unseen");
     hint.textContent = parts.filter((p) => p).join("; ") + ".";
     const error = document.createElement("span");
     error.className = "error";
@@ -166,8 +243,8 @@ function renderFields(form, quick, fields, changed, committed) {
       const slider = document.createElement("input");
       slider.type = "range";
       slider.id = `${fieldId(f)}-slider`;
-      slider.min = String(f.min ?? 0);
-      slider.max = String(sliderMax(f));
+      if (f.kind === "real") slider.step = String(CENTRE_STEP);
+      setSlider(f, slider, input.value);
       slider.setAttribute("aria-label", `${f.label} (slider)`);
       slider.addEventListener("input", () => {
         input.value = withSlider(f, input.value, Number(slider.value));
@@ -176,6 +253,12 @@ function renderFields(form, quick, fields, changed, committed) {
       slider.addEventListener("change", committed);
       input.addEventListener("input", () => { slider.value = String(sliderValue(f, input.value)); });
       row.append(slider);
+    }
+    if (f.kind === "choice-list") {
+      const boxes = choiceBoxes(f, input, () => { changed(true); committed(); });
+      syncs.set(f.name, boxes.sync);
+      row.classList.add("wraps");
+      row.append(boxes.group);
     }
     if (isNumber(f) && !f.repeats) {
       input.addEventListener("keydown", (e) => {
@@ -188,7 +271,7 @@ function renderFields(form, quick, fields, changed, committed) {
       });
     }
     div.append(label, row, hint, error);
-    (f.slider ? quick : form).append(div);
+    (f.slider ? quick : f.quick ? switches : form).append(div);
   }
 }
 
@@ -200,12 +283,8 @@ function setFields(fields, given) {
     const values = given.get(f.name) || null;
     if (JSON.stringify(fieldGiven(f, el.value)) !== JSON.stringify(values)) el.value = fieldText(f, values);
     const slider = document.getElementById(`${fieldId(f)}-slider`);
-    if (slider) {
-      // A count typed beyond the slider's span widens it, within the range.
-      const n = sliderValue(f, el.value);
-      slider.max = String(Math.max(sliderMax(f), Math.min(n, f.max ?? n)));
-      slider.value = String(n);
-    }
+    if (slider) setSlider(f, slider, el.value);
+    if (syncs.has(f.name)) syncs.get(f.name)();
   }
 }
 

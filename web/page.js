@@ -21,6 +21,7 @@ const DESCRIBE_ID = -1;
 let worker = null;
 let available = null; // command name -> its help text, for the commands this build has
 let described = null; // command name -> its description
+const missing = {}; // command name -> why this build lacks it, where it says
 let view = null; // {command, entry, fields}: the view whose fields are shown
 let appliedHash = null;
 let runId = 0;
@@ -65,7 +66,7 @@ function showView(command) {
   if (view && view.command === command) return;
   const entry = described[command.name];
   view = { command, entry, fields: fieldsOf(entry, command) };
-  renderFields($("options"), $("quick"), view.fields, fieldsChanged, commit);
+  renderFields($("options"), $("quick"), view.fields, fieldsChanged, commit, $("switches"));
   pictures.clear();
   clearResults();
   last = null;
@@ -73,7 +74,20 @@ function showView(command) {
   $("look").textContent = command.look;
   $("help-name").textContent = `${PROGRAM} ${command.name} --help`;
   $("help").textContent = available[command.name];
+  $("help-box").hidden = false;
   document.title = `${command.title}: ${PROGRAM}, e^x by its Taylor series`;
+}
+
+// A view without fields, words or help: for an address that names no
+// command of this build.
+function noView(title) {
+  view = null;
+  for (const id of ["options", "quick", "switches"]) $(id).replaceChildren();
+  pictures.clear();
+  clearResults();
+  $("view-title").textContent = title;
+  $("look").textContent = "";
+  $("help-box").hidden = true;
 }
 
 // The address as the page's state: its view, its fields and its run. An
@@ -93,15 +107,20 @@ function follow() {
     else a.removeAttribute("aria-current");
   }
   const command = COMMANDS.find((c) => c.name === name && available[c.name]);
+  const lacking = COMMANDS.find((c) => c.name === name && !available[c.name]);
+  if (lacking && !bad) {
+    // A command of the page that this build lacks: it says so, and why.
+    if (running) cancel(false);
+    noView(lacking.title);
+    $("command-line").textContent = "";
+    const why = missing[lacking.name];
+    showMessage(`This build of ${PROGRAM} has no ${lacking.name}${why ? `: ${why}` : ""}.`, "note");
+    ended("unavailable");
+    return;
+  }
   if (!command) {
     // Not a command of this build: the command line says so.
-    view = null;
-    $("options").replaceChildren();
-    $("quick").replaceChildren();
-    pictures.clear();
-    clearResults();
-    $("view-title").textContent = name === null ? "The address" : name;
-    $("look").textContent = "";
+    noView(name === null ? "The address" : name);
     if (bad) return refuse(`${PROGRAM}: ${bad.text}`, null);
     start(null, argumentList(name, [], given));
     return;
@@ -174,12 +193,14 @@ function numberOf(name) {
 // What the worker may count the run's progress against.
 function expected(command) {
   if (!command) return undefined;
-  if (["sweep", "needed", "curves"].includes(command.name)) {
+  // By the options the command has: a range of points, or steps at points.
+  const has = (name) => view.fields.some((f) => f.name === name);
+  if (has("from") && has("to")) {
     const from = numberOf("from");
     const to = numberOf("to");
     return Number.isFinite(from) && Number.isFinite(to) && to > from ? { from, to } : undefined;
   }
-  if (["convergence", "anatomy"].includes(command.name)) {
+  if (has("at") && has("max-steps")) {
     const at = effective(view.fields, readFields(view.fields), "at") || [];
     return { rows: at.length * (numberOf("max-steps") + 1) };
   }
@@ -264,7 +285,10 @@ async function describe(msg) {
   for (const c of COMMANDS) {
     const entry = entries.find((e) => e.name === c.name);
     if (available[c.name] && entry && entry.available !== false) described[c.name] = entry;
-    else available[c.name] = null;
+    else {
+      available[c.name] = null;
+      if (entry && entry.unavailable) missing[c.name] = entry.unavailable;
+    }
   }
   renderNav();
   follow();

@@ -167,7 +167,7 @@ for (const c of COMMANDS) {
   if (!has(c.name)) continue;
   const fragment = `#${c.name}${Object.entries(c.examples || {}).map(([k, v]) => `&${k}=${v}`).join("")}`;
   await open(fragment);
-  const fields = await page.$$eval("#options [name], #quick input[name]", (els) =>
+  const fields = await page.$$eval("#options [name], #quick [name], #switches [name]", (els) =>
     els.map((e) => ({ name: e.name, value: e.value, positional: e.dataset.positional === "1" })));
   const examples = c.examples || {};
   const positional = fields.filter((f) => f.positional).map((f) => f.value);
@@ -431,6 +431,85 @@ if (has("needed")) {
   const drawn = (await pictures()).find((p) => p.key === "needed");
   const none = drawn && drawn.series.find((s) => s.label.startsWith("n: none"));
   check(none && JSON.stringify(none.data.map((v) => v !== null)) === JSON.stringify(rows.map((r) => r.endsWith(" none"))), "needed: its none points are marked", none ? JSON.stringify(none.data) : "no marker");
+}
+
+// The choices of the sum: the method's selector and the centre's slider
+// change the command line and the numbers drawn; an empty centre is the
+// default, with no --center.
+const curves = described && described.find((e) => e.name === "curves");
+if (curves && curves.options.some((o) => o.name === "--method") && curves.options.some((o) => o.name === "--center")) {
+  const range = ["--steps", "30", "--from", "-20", "--to", "-10", "--by", "1"];
+  const drawnSum = async () => (await pictures()).find((p) => p.key === "curves").series.find((s) => s.label === "S_30").data;
+  const sums = (...more) => tableOf(nativeRun(["curves", ...range, ...more]).out).map((r) => r[2]);
+  await open("#curves&steps=30&from=-20&to=-10&by=1");
+  let before = await runs();
+  await page.selectOption("#field-method", "reciprocal");
+  await settled(before);
+  const want = sums("--method", "reciprocal");
+  check((await commandLine()).endsWith("--by=1 --method=reciprocal") && JSON.stringify(await drawnSum()) === JSON.stringify(want) &&
+    JSON.stringify(want) !== JSON.stringify(sums()), "the method's selector changes the command line and the picture", await commandLine());
+  before = await runs();
+  await page.fill("#field-center-slider", "-15");
+  await settled(before);
+  check((await page.inputValue("#field-center")) === "-15" && (await commandLine()).endsWith("--method=reciprocal --center=-15") &&
+    JSON.stringify(await drawnSum()) === JSON.stringify(sums("--method", "reciprocal", "--center", "-15")), "the centre's slider sets the centre and the picture", await commandLine());
+  before = await runs();
+  await page.fill("#field-center", "");
+  await settled(before);
+  check(!(await commandLine()).includes("--center") && JSON.stringify(await drawnSum()) === JSON.stringify(want), "an empty centre is the default: no --center", await commandLine());
+}
+
+// compare: a line for each method, each its column's decades in a style of
+// its own, exact zeros marked, the same style for a method however few
+// are asked for.
+if (has("compare")) {
+  await open("#compare&steps=8&from=-2&to=2&by=0.5");
+  const n = nativeRun(["compare", "--steps", "8", "--from", "-2", "--to", "2", "--by", "0.5"]);
+  const rows = tableOf(n.out);
+  const methods = n.out.split("\n").find((l) => l.startsWith("# x ")).split(" ").slice(2);
+  const drawn = (await pictures()).find((p) => p.key === "compare");
+  const lines = drawn ? drawn.series.filter((s) => s.width > 0) : [];
+  check(JSON.stringify(lines.map((s) => s.label)) === JSON.stringify(methods) && drawn.title.includes("8 steps, x from -2 to 2 by 0.5"),
+    "compare: a line for each method, the run in its title", drawn ? `${drawn.title}: ${lines.map((s) => s.label)}` : "no picture");
+  const decades = (i) => rows.map((r) => (r[i + 1] === 0 ? null : Math.log10(Math.abs(r[i + 1]))));
+  check(lines.length > 0 && lines.every((s, i) => JSON.stringify(s.data) === JSON.stringify(decades(i))), "compare: each line draws its method's column");
+  check(new Set(lines.map((s) => JSON.stringify(s.dash))).size === lines.length && new Set(lines.map((s) => s.colour)).size === lines.length,
+    "compare: each method its own colour and dash", lines.map((s) => `${s.colour} ${s.dash}`).join("; "));
+  const zeros = methods.map((m) => drawn.series.find((s) => s.label === `${m}: exactly 0`));
+  check(zeros.every((z, i) => z && JSON.stringify(z.data.map((v) => v !== null)) === JSON.stringify(rows.map((r) => r[i + 1] === 0))),
+    "compare: the exact zeros of each method are marked", zeros.map((z) => (z ? z.data.filter((v) => v !== null).length : "none")).join(" "));
+  const styleOf = (p, m) => { const s = p.series.find((t) => t.label === m); return s && JSON.stringify([s.colour, s.dash, s.width]); };
+  const before = await runs();
+  await page.uncheck("#field-methods-horner");
+  await settled(before);
+  const fewer = (await pictures()).find((p) => p.key === "compare");
+  const left = methods.filter((m) => m !== "horner");
+  check((await commandLine()).endsWith(`--methods=${left.join(",")}`) && JSON.stringify(fewer.series.filter((s) => s.width > 0).map((s) => s.label)) === JSON.stringify(left) &&
+    left.every((m) => styleOf(fewer, m) === styleOf(drawn, m)), "compare: a method unchecked leaves the list, the others keep their styles", await commandLine());
+}
+
+// A command the build describes as missing: the page says so, and why,
+// rather than a view that cannot run.
+{
+  const lacking = await context.newPage();
+  lacking.on("pageerror", (e) => problems.push(`page error where a command is missing: ${e.message}`));
+  // The description as a build without curves would give it.
+  await lacking.addInitScript(() => {
+    const parse = JSON.parse;
+    JSON.parse = function (...args) {
+      const d = parse.apply(this, args);
+      const c = d && d.program === "taylor-explore" && Array.isArray(d.commands) && d.commands.find((e) => e.name === "curves");
+      if (c) Object.assign(c, { available: false, unavailable: "this build was told to leave it out" });
+      return d;
+    };
+  });
+  await lacking.goto(`${url}#curves`);
+  await lacking.waitForFunction(() => document.body.dataset.state === "unavailable", null, { timeout: 60000 }).catch(() => {});
+  const shown = await lacking.evaluate(() => ({ message: document.getElementById("message").textContent, tab: Boolean(document.querySelector('nav a[data-command="curves"]')),
+    canvas: Boolean(document.querySelector("#pictures canvas")), title: document.getElementById("view-title").textContent }));
+  check(shown.message === "This build of taylor-explore has no curves: this build was told to leave it out." && !shown.tab && !shown.canvas && shown.title === "Curves",
+    "a command the build lacks: the page says so and why", JSON.stringify(shown));
+  await lacking.close();
 }
 
 // The sweep's log |error| switch.

@@ -2,7 +2,7 @@
 // the markers and the titles that name the run's parameters.
 "use strict";
 
-/* global STYLES */
+/* global STYLES, view */
 
 // The switches of the pictures, kept from run to run.
 const switches = { sweepLog: false, convergence: "absolute" };
@@ -60,11 +60,44 @@ function chooser(id, text, options, value, onChange) {
   return wrap;
 }
 
+// How the run summed, in words, for the titles: the form, the method, the
+// type and the centre, those of them that the command has.
+function how(p) {
+  const parts = [];
+  if (p("form")) parts.push(`${p("form")} form`);
+  if (p("method")) parts.push(`${p("method")} sum`);
+  if (p("type")) parts.push(`in ${p("type")}`);
+  if (p("center")) parts.push(`about ${p("center")}`);
+  return parts.join(", ");
+}
+
+// Each method's style, the same whichever are drawn: by its place among
+// the choices the command describes. The first is the thickest, so that
+// lines on top of one another show as one inside the other.
+function methodStyle(name, columns) {
+  const f = view && view.fields.find((g) => g.name === "methods");
+  const order = f && f.choices ? f.choices : columns;
+  const i = Math.max(0, order.indexOf(name));
+  const st = STYLES[i % STYLES.length];
+  return Object.assign({}, st, { width: Math.max(1.25, 3.5 - 0.375 * i) });
+}
+
 // The pictures of a finished run. `p(name)` gives an option's value as the
 // run had it (given or default); `redraw` draws them again after a switch.
 function drawView(kind, n, p, pictures, area, redraw) {
-  const form = p("form") ? `${p("form")} form` : "";
+  const summed = how(p);
   const range = () => `x from ${p("from")} to ${p("to")} by ${p("by")}`;
+  if (kind === "compare") {
+    if (!n.blocks || n.blocks.length === 0) return;
+    const methods = n.columns.slice(1);
+    pictures.draw("compare", {
+      title: `|relative error| of each method, ${p("steps")} steps, ${range()}, ${summed}`,
+      xLabel: "x", yLabel: "|exp(x) − S| / exp(x)", log: true, x: col(n, 0, "x"),
+      series: methods.map((m) => ({ label: m, values: col(n, 0, m), zeros: true, nones: "top", noneWord: "inf or nan",
+        style: methodStyle(m, methods) })),
+    });
+    return;
+  }
   if (kind === "sweep") {
     const x = n.x;
     pictures.draw("sweep-sum", {
@@ -92,7 +125,7 @@ function drawView(kind, n, p, pictures, area, redraw) {
     });
     const what = { absolute: "|exp(x) − S|", relative: "|exp(x) − S| / exp(x)", ulps: "|exp(x) − S| in ulps of exp(x)" }[mode];
     const c = pictures.draw("convergence", {
-      title: `${what} for n = 0 to ${p("max-steps")} steps, ${form}`, xLabel: "n", yLabel: what, log: true,
+      title: `${what} for n = 0 to ${p("max-steps")} steps, ${summed}`, xLabel: "n", yLabel: what, log: true,
       x: col(n, 0, "n"), series,
     });
     addSwitch(c, "convergence-mode", () => chooser("switch-convergence", "Error:", [["absolute", "absolute"], ["relative", "relative"], ["ulps", "in ulps"]],
@@ -111,7 +144,7 @@ function drawView(kind, n, p, pictures, area, redraw) {
       const x = col(n, b, "x")[0];
       const series = ANATOMY.filter((a) => n.columns.includes(a.column)).map((a) => Object.assign({}, a, { values: col(n, b, a.column) }));
       pictures.draw(`anatomy-${b}`, {
-        title: `x = ${x}: the error and its parts, n = 0 to ${p("max-steps")}, ${form}`, xLabel: "n", yLabel: "size", log: true,
+        title: `x = ${x}: the error and its parts, n = 0 to ${p("max-steps")}, ${summed}`, xLabel: "n", yLabel: "size", log: true,
         x: col(n, b, "n"), series,
       }, panels);
     });
@@ -119,12 +152,12 @@ function drawView(kind, n, p, pictures, area, redraw) {
   }
   if (kind === "terms") {
     pictures.draw("terms", {
-      title: `The size of each term at x = ${p("x")}, ${p("steps")} steps, ${form}`, xLabel: "i", yLabel: "|t|", log: true,
+      title: `The size of each term at x = ${p("x")}, ${p("steps")} steps, ${summed}`, xLabel: "i", yLabel: "|t|", log: true,
       x: col(n, 0, "i"), series: [{ label: "|t|", values: col(n, 0, "t"), zeros: true, style: Object.assign({}, STYLES[0], { marker: true }) }],
     });
   } else if (kind === "needed") {
     pictures.draw("needed", {
-      title: `Steps needed for a relative error of ${p("tolerance")}, ${range()}, N = ${p("max-steps")}, ${form}`,
+      title: `Steps needed for a relative error of ${p("tolerance")}, ${range()}, N = ${p("max-steps")}, ${summed}`,
       xLabel: "x", yLabel: "n", x: col(n, 0, "x"), topLevel: Number(p("max-steps")),
       series: [{ label: "n", values: col(n, 0, "n"), nones: "top", noneWord: `none up to N = ${p("max-steps")}`, style: Object.assign({}, STYLES[0], { marker: true }) }],
     });
@@ -138,11 +171,11 @@ function drawView(kind, n, p, pictures, area, redraw) {
     const pad = 0.3 * (hi - lo || 1);
     const sumSeries = sums.map((c, i) => ({ label: c, values: col(n, 0, c), style: STYLES[(i + 1) % STYLES.length] }));
     pictures.draw("curves", {
-      title: `exp(x) and the sums ${sums.join(", ")}, ${range()}, ${form}`, xLabel: "x", yLabel: "value",
+      title: `exp(x) and the sums ${sums.join(", ")}, ${range()}, ${summed}`, xLabel: "x", yLabel: "value",
       x, yClip: [lo - pad, hi + pad], series: [{ label: "exp", values: exp, style: { colour: "#000000", dash: [], width: 3 } }].concat(sumSeries),
     });
     pictures.draw("curves-error", {
-      title: `|exp(x) − S| for ${sums.join(", ")}, ${range()}`, xLabel: "x", yLabel: "|exp(x) − S|", log: true,
+      title: `|exp(x) − S| for ${sums.join(", ")}, ${range()}, ${summed}`, xLabel: "x", yLabel: "|exp(x) − S|", log: true,
       x, series: sumSeries.map((s) => ({ label: `|exp − ${s.label}|`, values: s.values.map((v, k) => exp[k] - v), zeros: true, style: s.style })),
     });
   }
