@@ -5,7 +5,7 @@
 
 namespace taylor::reference {
 
-Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {}
+Granice::Granice(const Sposob& sposob, double x) : s(sposob), x(x) {}
 
 // Infinite bounds hold for everything; the derivations replace them.
 GraniceWiersza Granice::nastepny() {
