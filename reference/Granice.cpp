@@ -1,17 +1,729 @@
-// Rigorous bounds of truncation and rounding for every way of summing.
-#include "reference/Granice.h"
-
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the bounds' own arithmetic is IEEE double,
+// one rounding an operation, each result moved one step outwards.
+//
+// Rigorous bounds of truncation and rounding for every way of summing. The
+// derivations are in docs/mathematics.md ("The bounds of every method").
+// Every quantity of a bound is held as a Rzeczywista m * 2^e: each
+// operation rounds m to nearest and then moves it one double further out
+// (nextafter), so the result is an upper bound of the exact result of the
+// same operation on the operands (a lower one where named so); the values
+// taken from the point (|d^ - d|, |r^ - r|, e^a, e^x) come from exact
+// integers (Boost) rounded outwards. A bound printed is the double at or
+// above the Rzeczywista, so it is rounded up, and exceeds by a few ulps at
+// most the least double above the exact value of its formula.
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
+
+#include "reference/Dokladne.h"
+#include "reference/Granice.h"
 
 namespace taylor::reference {
 
-Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {}
+namespace {
 
-// Infinite bounds hold for everything; the derivations replace them.
+namespace mp = boost::multiprecision;
+using R = detail::Rzeczywista;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// What a bound needs to know of a type.
+struct Typu {
+    double u;            // the unit roundoff
+    double najmniejsza;  // the least normal value
+    double najwieksza;   // the largest finite value
+    int eta;             // 2^eta, half the least subnormal: a subnormal result's error
+    int tablica;         // the largest degree whose factorial is finite
+    int dokladnaSilnia;  // the largest i whose i! the running product gives exactly
+};
+
+Typu typu(Typ t) {
+    if (t == Typ::Float) {
+        return {0x1p-24,
+                static_cast<double>(std::numeric_limits<float>::min()),
+                static_cast<double>(std::numeric_limits<float>::max()),
+                -150,
+                najwiekszaSkonczonaSilnia(t),
+                13};
+    }
+    return {0x1p-53, std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+            -1075, najwiekszaSkonczonaSilnia(t), 22};
+}
+
+// --- Rzeczywista: m * 2^e with 1/2 <= m < 1, or 0, or +inf.
+
+R normalna(double v, long long e) {
+    if (v == 0.0) {
+        return {0.0, 0};
+    }
+    if (v == kInf) {
+        return {kInf, 0};
+    }
+    int w = 0;
+    const double m = std::frexp(v, &w);
+    return {m, e + w};
+}
+
+R dokladnie(double v) { return normalna(std::fabs(v), 0); }
+
+double naZewnatrz(double v, bool wGore) { return std::nextafter(v, wGore ? kInf : 0.0); }
+
+bool zero(const R& a) { return a.m == 0.0; }
+bool nieskonczona(const R& a) { return a.m == kInf; }
+
+R iloczyn(const R& a, const R& b, bool wGore = true) {
+    if (zero(a) || zero(b)) {
+        return {};
+    }
+    if (nieskonczona(a) || nieskonczona(b)) {
+        return {kInf, 0};
+    }
+    // 1/4 <= a.m b.m < 1: a normal product, rounded within half an ulp.
+    return normalna(naZewnatrz(a.m * b.m, wGore), a.e + b.e);
+}
+
+R iloraz(const R& a, const R& b, bool wGore = true) {
+    if (zero(a) || nieskonczona(b)) {
+        return {};
+    }
+    if (zero(b) || nieskonczona(a)) {
+        return {kInf, 0};
+    }
+    return normalna(naZewnatrz(a.m / b.m, wGore), a.e - b.e);
+}
+
+R suma(R a, R b, bool wGore = true) {
+    if (zero(a)) {
+        return b;
+    }
+    if (zero(b)) {
+        return a;
+    }
+    if (nieskonczona(a) || nieskonczona(b)) {
+        return {kInf, 0};
+    }
+    if (a.e < b.e) {
+        std::swap(a, b);
+    }
+    const long long roznica = a.e - b.e;
+    constexpr long long kDaleko = 60;
+    if (roznica > kDaleko) {
+        // b is below 2^-60 of a's scale, less than an ulp of a.m.
+        return wGore ? normalna(naZewnatrz(a.m, true), a.e) : a;
+    }
+    // b.m 2^-roznica >= 2^-61 is normal, so ldexp is exact.
+    const double m = a.m + std::ldexp(b.m, -static_cast<int>(roznica));
+    return normalna(naZewnatrz(m, wGore), a.e);
+}
+
+R razyPotega(R a, long long k) {
+    if (!zero(a) && !nieskonczona(a)) {
+        a.e += k;
+    }
+    return a;
+}
+
+bool mniejsza(const R& a, const R& b) {
+    if (zero(b) || nieskonczona(a)) {
+        return false;
+    }
+    if (zero(a) || nieskonczona(b)) {
+        return true;
+    }
+    return a.e < b.e || (a.e == b.e && a.m < b.m);
+}
+
+R wieksza(const R& a, const R& b) { return mniejsza(a, b) ? b : a; }
+
+// The double at or above a (at or below it for wGore false).
+double doDouble(const R& a, bool wGore = true) {
+    if (zero(a)) {
+        return 0.0;
+    }
+    if (nieskonczona(a) || a.e > 1024) {
+        return wGore ? kInf : std::numeric_limits<double>::max();
+    }
+    if (a.e < -1080) {
+        return wGore ? std::numeric_limits<double>::denorm_min() : 0.0;
+    }
+    const double v = std::ldexp(a.m, static_cast<int>(a.e));
+    // Below the normal range ldexp rounds; a step out covers it.
+    return a.e < -1021 ? naZewnatrz(v, wGore) : v;
+}
+
+// |N| 2^e, rounded up (or down).
+R zCalkowitej(const Calkowita& N, long long e, bool wGore = true) {
+    Calkowita a = mp::abs(N);
+    if (a == 0) {
+        return {};
+    }
+    constexpr long kBity = 53;
+    const long b = static_cast<long>(mp::msb(a)) + 1;
+    if (b > kBity) {
+        const auto przesuniecie = static_cast<unsigned>(b - kBity);
+        const bool reszta = (a >> przesuniecie) << przesuniecie != a;
+        a >>= przesuniecie;
+        if (wGore && reszta) {
+            a += 1;  // at most 2^53: still exact in a double
+        }
+        e += przesuniecie;
+    }
+    return normalna(a.convert_to<double>(), e);
+}
+
+// An exact sum of doubles (each m 2^e, signed) as one integer N 2^e.
+struct Dokladna {
+    Calkowita N = 0;
+    int e = 0;
+    void dodaj(const Dwojkowa& v) {
+        if (v.m == 0) {
+            return;
+        }
+        if (N == 0) {
+            N = v.m;
+            e = v.e;
+        } else if (v.e >= e) {
+            N += v.m << static_cast<unsigned>(v.e - e);
+        } else {
+            N = (N << static_cast<unsigned>(e - v.e)) + v.m;
+            e = v.e;
+        }
+    }
+    void dodaj(double v) { dodaj(dwojkowa(v)); }
+    void odejmij(double v) { dodaj(-v); }
+    R modul() const { return zCalkowitej(N, e); }
+};
+
+// ln 2 in [dol, gora] 2^-kSkalaLn2: ln 2 = sum_{j >= 1} 1 / (j 2^j), the
+// terms rounded down for dol and up for gora, the tail after the J-th
+// below 1 / ((J + 1) 2^J) < 2^-kSkalaLn2.
+constexpr unsigned kSkalaLn2 = 256;
+struct Ln2 {
+    Calkowita dol;
+    Calkowita gora;
+};
+Ln2 ln2() {
+    const Calkowita jeden = Calkowita(1) << kSkalaLn2;
+    Ln2 l{Calkowita(0), Calkowita(1)};  // 1: the tail
+    for (unsigned j = 1; j <= kSkalaLn2; ++j) {
+        Calkowita mianownik = j;
+        mianownik <<= j;
+        l.dol += jeden / mianownik;
+        l.gora += (jeden + mianownik - 1) / mianownik;
+    }
+    return l;
+}
+
+// |C - ln 2| for C = N 2^e exactly, e >= -256.
+R bladLn2(const Calkowita& N, int e) {
+    const Ln2 l = ln2();
+    const Calkowita Cs = N << static_cast<unsigned>(static_cast<int>(kSkalaLn2) + e);
+    const Calkowita blad = std::max(mp::abs(Cs - l.dol), mp::abs(l.gora - Cs));
+    return zCalkowitej(blad, -static_cast<long long>(kSkalaLn2));
+}
+
+// e^v from above (or below): the enclosure of the exact reference.
+R wykladnicza(double v, bool wGore = true) {
+    Wykladnicza w(v, skalaDecyzji(v));
+    const Przedzial& p = w.przedzial();
+    return zCalkowitej(wGore ? p.gora : p.dol, -static_cast<long long>(p.skala), wGore);
+}
+
+// |E - e^a| from the same enclosure.
+R bladWykladniczej(double a, double E) {
+    if (a == 0.0) {
+        return dokladnie(E - 1.0);  // E is a value near 1 of the type: exact
+    }
+    Wykladnicza w(a, skalaDecyzji(a));
+    const Przedzial& p = w.przedzial();
+    const Dwojkowa d = dwojkowa(E);
+    const int przesuniecie = d.e + p.skala;
+    const Calkowita Es =
+        przesuniecie >= 0 ? Calkowita(d.m << static_cast<unsigned>(przesuniecie)) : Calkowita(0);
+    if (przesuniecie < 0) {
+        // E below 2^-skala: e^a, above it, is within e^a's upper end.
+        return zCalkowitej(p.gora, -static_cast<long long>(p.skala));
+    }
+    const Calkowita blad = std::max(mp::abs(Es - p.dol), mp::abs(p.gora - Es));
+    return zCalkowitej(blad, -static_cast<long long>(p.skala));
+}
+
+// --- Rounding counts: how many roundings the value of degree i goes
+// through before it is added (Higham's gamma_K counts them).
+
+// The running factorial is exact up to dokladnaSilnia!, each product after
+// it rounded.
+long long silni(const Typu& t, long long i) { return std::max(0LL, i - t.dokladnaSilnia); }
+
+// fl(fl(1 / i!) * pow(d, i)): pow's i - 1 products, the quotient and the
+// product (both exact where i! is 1 or 2), the factorial's own.
+long long wyrazu(const Typu& t, long long i) {
+    if (i <= 1) {
+        return 0;
+    }
+    if (i == 2) {
+        return 1;
+    }
+    return (i - 1) + 2 + silni(t, i);
+}
+
+// The correction pow(d, m) / m!, m = n + 1: pow's m - 1 products, the
+// quotient (exact for m <= 2) and the factorial's.
+long long korekty(const Typu& t, long long m) {
+    return (m - 1) + (m >= 3 ? 1 + silni(t, m) : 0);
+}
+
+// The quotients by j for j = 1..i that round: those by a power of two do
+// not.
+long long dzielen(long long i) {
+    long long potegi = 0;
+    for (long long p = 1; p <= i; p *= 2) {
+        ++potegi;
+    }
+    return i - potegi;
+}
+
+// t_i = t_(i-1) * d / i from t_0 = 1: t_1 = d exactly, then one product
+// and a quotient a degree.
+long long rekurencji(long long i) { return i <= 1 ? 0 : (i - 1) + dzielen(i); }
+
+// The additions the value at position j of m goes through, added from the
+// first position up (the first addition, to 0, is exact).
+long long wPrzod(long long j, long long m) { return j == 0 ? m - 1 : m - j; }
+// ... and from the last position down.
+long long wTyl(long long j, long long m) { return j == m - 1 ? m - 1 : j + 1; }
+
+// The magnitudes of the exact terms rho^i / i!, i = 0..P, from above (or
+// below).
+std::vector<R> wyrazy(const R& rho, int P, bool wGore = true) {
+    std::vector<R> t(static_cast<std::size_t>(std::max(P, 0)) + 1);
+    t[0] = {0.5, 1};
+    for (int i = 1; i <= P; ++i) {
+        t[static_cast<std::size_t>(i)] =
+            iloraz(iloczyn(t[static_cast<std::size_t>(i) - 1], rho, wGore), dokladnie(i), wGore);
+    }
+    return t;
+}
+
+// gamma_K-weighted: W u / (1 - K u), W = sum_j K_j |t_j|, K >= every K_j.
+R razyGamma(const R& W, long long K, const Typu& t) {
+    const double Ku = static_cast<double>(K) * t.u;  // exact: K < 2^30
+    if (!(Ku < 1.0)) {
+        return {kInf, 0};
+    }
+    return iloraz(iloczyn(W, dokladnie(t.u)), dokladnie(1.0 - Ku));
+}
+
+R gamma(long long K, const Typu& t) { return razyGamma({0.5, 1}, K, t); }
+
+// Where a value with an exact magnitude v (from above: within 10^-12 of
+// it) leaves the normal range, with a margin of two for its roundings.
+Zakres zakresWartosci(const R& v, const Typu& t) {
+    if (mniejsza(dokladnie(t.najwieksza / 2), v)) {
+        return Zakres::Nadmiar;
+    }
+    if (mniejsza(v, dokladnie(2 * t.najmniejsza))) {
+        return Zakres::Niedomiar;
+    }
+    return Zakres::Normalny;
+}
+
+Zakres gorszy(Zakres a, Zakres b) {
+    if (a == Zakres::Nadmiar || b == Zakres::Nadmiar) {
+        return Zakres::Nadmiar;
+    }
+    return a == Zakres::Niedomiar ? a : b;
+}
+
+Zakres sumaWZakresie(const R& suma, const Typu& t) {
+    return mniejsza(dokladnie(t.najwieksza / 2), suma) ? Zakres::Nadmiar : Zakres::Normalny;
+}
+
+struct Zsumowane {
+    Zakres zakres;
+    R granica;
+};
+
+// The sums of the factorial table's terms (forward, backward,
+// compensated) at |d^| = rho: |S~ - T_n(d^)|.
+Zsumowane tablicowa(Metoda metoda, const Typu& t, Forma forma, int n, double arg, double Q) {
+    const bool program = forma == Forma::Programu;
+    if ((program ? n + 1 : n) > t.tablica) {
+        return {Zakres::Nadmiar, {}};
+    }
+    const R rho = dokladnie(arg);
+    if (zero(rho)) {
+        return {Zakres::Normalny, {}};
+    }
+    const int P = program ? n + 1 : n;
+    const int gora = program ? n - 1 : n;
+    const std::vector<R> w = wyrazy(rho, P);
+    Zakres z = Zakres::Normalny;
+    if (P >= 2) {
+        z = gorszy(zakresWartosci(iloczyn(rho, rho), t), z);
+        R potega = rho;
+        for (int i = 2; i <= P; ++i) {
+            potega = iloczyn(potega, rho);
+        }
+        z = gorszy(zakresWartosci(potega, t), z);
+    }
+    R odwrotnosc = {0.5, 1};
+    for (int i = 1; i <= gora; ++i) {
+        odwrotnosc = iloraz(odwrotnosc, dokladnie(i));
+        z = gorszy(zakresWartosci(odwrotnosc, t), z);
+        if (i >= 2) {
+            z = gorszy(zakresWartosci(w[static_cast<std::size_t>(i)], t), z);
+        }
+    }
+    if (program && n >= 1) {
+        z = gorszy(zakresWartosci(w[static_cast<std::size_t>(n) + 1], t), z);
+    }
+    const long long m = n + 1;
+    R W;
+    R A;
+    R C;
+    long long Kmax = 0;
+    long long Cmax = 0;
+    for (long long j = 0; j < m; ++j) {
+        const bool korekta = program && j == m - 1;
+        const long long stopien = korekta ? n + 1 : j;
+        const long long c = korekta ? korekty(t, stopien) : wyrazu(t, stopien);
+        const long long a = metoda == Metoda::Backward ? wTyl(j, m) : wPrzod(j, m);
+        const R& wyraz = w[static_cast<std::size_t>(stopien)];
+        const long long K = metoda == Metoda::Compensated ? c : c + a;
+        W = suma(W, iloczyn(wyraz, dokladnie(static_cast<double>(K))));
+        A = suma(A, wyraz);
+        C = suma(C, iloczyn(wyraz, dokladnie(static_cast<double>(c))));
+        Kmax = std::max(Kmax, K);
+        Cmax = std::max(Cmax, c);
+    }
+    z = gorszy(sumaWZakresie(A, t), z);
+    if (z != Zakres::Normalny) {
+        return {z, {}};
+    }
+    if (metoda != Metoda::Compensated) {
+        return {z, razyGamma(W, Kmax, t)};
+    }
+    // Sum2 (Ogita, Rump and Oishi 2005, Proposition 4.5) over the m rounded
+    // terms p_j: |res - sum p| <= u |sum p| + gamma_(m-1)^2 sum |p|, with
+    // |sum p| <= (|res| + gamma^2 sum |p|) / (1 - u) and
+    // sum |p| <= A + C', C' = sum gamma_(c_j) |t_j| the terms' own roundings.
+    const R wlasne = razyGamma(C, Cmax, t);
+    const R modulyP = suma(A, wlasne);
+    const R g = gamma(m - 1, t);
+    const R g2p = iloczyn(iloczyn(g, g), modulyP);
+    const R sumaP = iloraz(suma(dokladnie(Q), g2p), dokladnie(1.0 - t.u));
+    return {z, suma(suma(iloczyn(dokladnie(t.u), sumaP), g2p), wlasne)};
+}
+
+// t_i = fl(fl(t_(i-1) d^) / i), added from degree 0 up.
+Zsumowane rekurencja(const Typu& t, Forma forma, int n, double arg) {
+    const bool program = forma == Forma::Programu;
+    const R rho = dokladnie(arg);
+    if (zero(rho)) {
+        return {Zakres::Normalny, {}};
+    }
+    const int P = program ? n + 1 : n;
+    const std::vector<R> w = wyrazy(rho, P);
+    Zakres z = Zakres::Normalny;
+    for (int i = 2; i <= P; ++i) {
+        const auto ui = static_cast<std::size_t>(i);
+        z = gorszy(zakresWartosci(iloczyn(w[ui - 1], rho), t), z);  // t_(i-1) d
+        z = gorszy(zakresWartosci(w[ui], t), z);
+    }
+    const long long m = n + 1;
+    R W;
+    R A;
+    long long Kmax = 0;
+    for (long long j = 0; j < m; ++j) {
+        const long long stopien = program && j == m - 1 ? n + 1 : j;
+        const long long K = rekurencji(stopien) + wPrzod(j, m);
+        const R& wyraz = w[static_cast<std::size_t>(stopien)];
+        W = suma(W, iloczyn(wyraz, dokladnie(static_cast<double>(K))));
+        A = suma(A, wyraz);
+        Kmax = std::max(Kmax, K);
+    }
+    z = gorszy(sumaWZakresie(A, t), z);
+    if (z != Zakres::Normalny) {
+        return {z, {}};
+    }
+    return {z, razyGamma(W, Kmax, t)};
+}
+
+// h = 1, h = 1 + (h d^) / i for i = top..1; in the program's form then
+// h + pow(d^, n + 1) / (n + 1)!.
+Zsumowane horner(const Typu& t, Forma forma, int n, double arg) {
+    const bool program = forma == Forma::Programu;
+    if (program && n + 1 > t.tablica) {
+        return {Zakres::Nadmiar, {}};
+    }
+    const R rho = dokladnie(arg);
+    if (zero(rho) || (program && n == 0)) {
+        return {Zakres::Normalny, {}};  // every operation exact: 0 + d / 1
+    }
+    const int gora = program ? n - 1 : n;
+    const int P = program ? n + 1 : n;
+    const std::vector<R> w = wyrazy(rho, P);
+    Zakres z = Zakres::Normalny;
+    // Every h is 0 or at least 2^-p in magnitude (1 + y is exact, a multiple
+    // of y's ulp, for y in [-2, -1/2], and above 1/2 otherwise), and at
+    // least 1/2 where |d^| <= 1/4: so h d^ and (h d^) / i are normal unless
+    // |d^| < 4 top min (the products below 1/4 are at least |d^| / 2).
+    if (gora >= 1 && mniejsza(rho, dokladnie(0.25)) &&
+        mniejsza(rho, dokladnie(4.0 * gora * t.najmniejsza))) {
+        z = Zakres::Niedomiar;
+    }
+    // |h| <= (1 + gamma) T_top(|d^|) (all coefficients positive).
+    R T;
+    for (int i = 0; i <= gora; ++i) {
+        T = suma(T, w[static_cast<std::size_t>(i)]);
+    }
+    z = gorszy(sumaWZakresie(iloczyn(T, wieksza(rho, {0.5, 1})), t), z);
+    if (program) {
+        z = gorszy(zakresWartosci(iloczyn(rho, rho), t), z);
+        R potega = rho;
+        for (int i = 2; i <= P; ++i) {
+            potega = iloczyn(potega, rho);
+        }
+        z = gorszy(zakresWartosci(potega, t), z);
+        z = gorszy(zakresWartosci(w[static_cast<std::size_t>(n) + 1], t), z);
+        z = gorszy(sumaWZakresie(suma(T, w[static_cast<std::size_t>(n) + 1]), t), z);
+    }
+    if (z != Zakres::Normalny) {
+        return {z, {}};
+    }
+    R W;
+    long long Kmax = 0;
+    const long long koniec = program ? 1 : 0;  // the correction's addition
+    for (long long j = 0; j <= gora; ++j) {
+        const long long szczyt = j == gora ? 1 : 0;
+        const long long K = j == 0 ? 1 - szczyt + koniec
+                                   : (j - szczyt) + dzielen(j) + (j + 1 - szczyt) + koniec;
+        W = suma(W, iloczyn(w[static_cast<std::size_t>(j)], dokladnie(static_cast<double>(K))));
+        Kmax = std::max(Kmax, K);
+    }
+    if (program) {
+        const long long K = korekty(t, n + 1) + 1;
+        W = suma(W, iloczyn(w[static_cast<std::size_t>(n) + 1], dokladnie(static_cast<double>(K))));
+        Kmax = std::max(Kmax, K);
+    }
+    return {z, razyGamma(W, Kmax, t)};
+}
+
+// max |T'(y)| over |y| <= rho: the form's derivative at rho, all terms
+// positive: T_(n-1) for the textbook form, T_(n-2) + rho^n / n! for the
+// program's.
+R pochodna(Forma forma, int n, const R& rho) {
+    const std::vector<R> w = wyrazy(rho, n);
+    R T;
+    const int gora = forma == Forma::Programu ? n - 2 : n - 1;
+    for (int i = 0; i <= gora; ++i) {
+        T = suma(T, w[static_cast<std::size_t>(i)]);
+    }
+    return forma == Forma::Programu ? suma(T, w[static_cast<std::size_t>(n)]) : T;
+}
+
+// The form's polynomial at rho >= 0 from below: all its terms are positive.
+R wielomianOdDolu(Forma forma, int n, const R& rho) {
+    const bool program = forma == Forma::Programu;
+    const std::vector<R> w = wyrazy(rho, program ? n + 1 : n, false);
+    R T;
+    for (int i = 0; i <= (program ? n - 1 : n); ++i) {
+        T = suma(T, w[static_cast<std::size_t>(i)], false);
+    }
+    return program ? suma(T, w[static_cast<std::size_t>(n) + 1], false) : T;
+}
+
+Sposob doPrzodu(const Sposob& s) {
+    Sposob f;
+    f.metoda = Metoda::Forward;
+    f.typ = s.typ;
+    f.forma = s.forma;
+    return f;
+}
+
+}  // namespace
+
+Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {
+    const double a = s.srodek;
+    // The method's own d^ and E_a, as it rounds them: the program's sum
+    // with 0 steps is 0 + d^ / 1 = d^, the textbook one with 0 steps E_a.
+    Sposob wlasne = doPrzodu(s);
+    wlasne.srodek = a;
+    wlasne.forma = Forma::Programu;
+    dDaszek = suma(wlasne, x, 0);
+    wlasne.forma = Forma::Podrecznikowa;
+    wlasne.wykladnikSrodka = s.wykladnikSrodka;
+    E = suma(wlasne, x, 0);
+    Dokladna blad;
+    blad.dodaj(dDaszek);
+    blad.odejmij(x);
+    blad.dodaj(a);
+    bladD = blad.modul();
+    Dokladna d;
+    d.dodaj(x);
+    d.odejmij(a);
+    modulD = d.modul();
+    modulDDol = zCalkowitej(d.N, d.e, false);
+    wykladnikA = a == 0.0 ? R{0.5, 1} : wykladnicza(a);
+    wykladnikX = wykladnicza(x);
+    bladE = bladWykladniczej(a, E);
+    if (s.metoda == Metoda::Reduced) {
+        const Zredukowany z = zredukuj(s.typ, dDaszek);
+        const Redukcja c = redukcja(s.typ);
+        k = z.k;
+        rDaszek = z.r;
+        // r^ - r = (r^ - (d^ - k C1 - k C2)) + (d^ - d) + k (C1 + C2 - ln 2),
+        // C1 and C2 the constants in the type (float values in float).
+        const bool wFloat = s.typ == Typ::Float;
+        const double C1 =
+            wFloat ? static_cast<double>(static_cast<float>(c.ln2Wysoki)) : c.ln2Wysoki;
+        const double C2 =
+            wFloat ? static_cast<double>(static_cast<float>(c.ln2Niski)) : c.ln2Niski;
+        Dokladna r;
+        r.dodaj(rDaszek);
+        r.odejmij(dDaszek);
+        const Dwojkowa c1 = dwojkowa(C1);
+        const Dwojkowa c2 = dwojkowa(C2);
+        r.dodaj(Dwojkowa{c1.m * k, c1.e});
+        r.dodaj(Dwojkowa{c2.m * k, c2.e});
+        Dokladna C;
+        C.dodaj(C1);
+        C.dodaj(C2);
+        bladR = suma(suma(r.modul(), bladD), iloczyn(dokladnie(k), bladLn2(C.N, C.e)));
+    }
+}
+
+// The truncation e^x - P: Lagrange's remainder with xi between a and x,
+// e^xi <= max(e^a, e^x); at r for the reduction, times e^a 2^k; through
+// the quotient for the reciprocal.
+Granice::Rzeczywista Granice::obciecie(int kroki) const {
+    const bool program = s.forma == Forma::Programu;
+    const bool odwrotna = s.metoda == Metoda::Reciprocal && dDaszek < 0.0;
+    R rho = modulD;
+    R wiodacy = wykladnikA;
+    if (s.metoda == Metoda::Reduced) {
+        rho = suma(dokladnie(rDaszek), bladR);
+        wiodacy = razyPotega(wykladnikA, k);
+    }
+    R najwiekszy = wieksza(wiodacy, wykladnikX);
+    if (odwrotna) {
+        wiodacy = najwiekszy;
+    }
+    const std::vector<R> w = wyrazy(rho, kroki + 2);
+    const auto un = static_cast<std::size_t>(kroki);
+    R g = program ? suma(iloczyn(wiodacy, w[un]), iloczyn(najwiekszy, w[un + 2]))
+                  : iloczyn(najwiekszy, w[un + 1]);
+    if (odwrotna) {
+        // e^x - e^a / T_n(-d) = e^x (T_n(y) - e^y) / T_n(y), y = -d > 0.
+        if (!(x < s.srodek)) {
+            return {kInf, 0};
+        }
+        g = iloraz(g, wielomianOdDolu(s.forma, kroki, modulDDol));
+    }
+    return g;
+}
+
+// |Q - M(d)|, Q the method's value at d^ (before the product by E_a) and
+// M(d) the exact polynomial of the method at the exact d.
+Granice::Metody Granice::metody(int kroki) const {
+    const Typu t = typu(s.typ);
+    Sposob bezE = s;
+    bezE.wykladnikSrodka = 1.0;
+    const double Q = suma(bezE, x, kroki);
+    if (!(Q - Q == 0.0)) {
+        return {Zakres::Nadmiar, {}};
+    }
+    // |T(d^) - T(d)| <= |d^ - d| max |T'| between them.
+    const auto przesuniecie = [&](const R& blad, double arg) {
+        return iloczyn(blad, pochodna(s.forma, kroki, suma(dokladnie(arg), blad)));
+    };
+    switch (s.metoda) {
+        case Metoda::Forward:
+        case Metoda::Backward:
+        case Metoda::Compensated: {
+            const Zsumowane z = tablicowa(s.metoda, t, s.forma, kroki, dDaszek, Q);
+            return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+        }
+        case Metoda::Recurrence: {
+            const Zsumowane z = rekurencja(t, s.forma, kroki, dDaszek);
+            return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+        }
+        case Metoda::Horner: {
+            const Zsumowane z = horner(t, s.forma, kroki, dDaszek);
+            return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+        }
+        case Metoda::Reciprocal: {
+            if (!(dDaszek < 0.0)) {
+                const Zsumowane z = tablicowa(Metoda::Forward, t, s.forma, kroki, dDaszek, Q);
+                return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+            }
+            // Q = fl(1 / S~), S~ the forward sum at -d^, within e of T = T_n(-d):
+            // |Q - 1/T| <= u / S~ + e / (S~ T), T >= S~ - e.
+            const double Sf = suma(doPrzodu(s), -dDaszek, kroki);
+            const Zsumowane z = tablicowa(Metoda::Forward, t, s.forma, kroki, dDaszek, Sf);
+            if (z.zakres != Zakres::Normalny || !(Sf > 0.0) || !(Sf - Sf == 0.0)) {
+                return {gorszy(z.zakres, Zakres::Nadmiar), {}};
+            }
+            const R e = suma(z.granica, przesuniecie(bladD, dDaszek));
+            const double eGora = doDouble(e);
+            const double Tdol = naZewnatrz(Sf - eGora, false);
+            if (!(Tdol > 0.0) || !(Sf - eGora > 0.0)) {
+                return {Zakres::Normalny, {kInf, 0}};
+            }
+            const R S = dokladnie(Sf);
+            R g = suma(iloraz(dokladnie(t.u), S), iloraz(e, iloczyn(S, dokladnie(Tdol), false)));
+            if (std::fabs(Q) < t.najmniejsza) {
+                g = suma(g, R{0.5, t.eta + 1});
+            }
+            return {Zakres::Normalny, g};
+        }
+        case Metoda::Reduced: {
+            // Q = 2^k S(r^) rounded once where it is not normal; S(r^) within
+            // the forward bound of T_n(r^), T_n(r^) within |r^ - r| max |T'|
+            // of T_n(r).
+            const double Sr = suma(doPrzodu(s), rDaszek, kroki);
+            const Zsumowane z = tablicowa(Metoda::Forward, t, s.forma, kroki, rDaszek, Sr);
+            if (z.zakres != Zakres::Normalny) {
+                return {z.zakres, {}};
+            }
+            R g = razyPotega(suma(z.granica, przesuniecie(bladR, rDaszek)), k);
+            if (std::fabs(Q) < t.najmniejsza) {
+                g = suma(g, R{0.5, t.eta + 1});
+            }
+            return {Zakres::Normalny, g};
+        }
+    }
+    return {Zakres::Nadmiar, {}};
+}
+
+// About a: S = fl(E Q), so |S - e^a M(d)| <= |S - E Q| + |E - e^a| |Q| +
+// e^a |Q - M(d)|, the first at most u |E Q| (and eta below the normal
+// range), 0 where E = 1.
 GraniceWiersza Granice::nastepny() {
-    ++n;
-    constexpr double kWszystko = std::numeric_limits<double>::infinity();
-    return {kWszystko, Zakres::Normalny, kWszystko};
+    const int kroki = n++;
+    const double obciecia = doDouble(obciecie(kroki));
+    const Metody m = metody(kroki);
+    const double S = suma(s, x, kroki);
+    if (m.zakres != Zakres::Normalny || !(S - S == 0.0)) {
+        return {obciecia, m.zakres == Zakres::Normalny ? Zakres::Nadmiar : m.zakres,
+                std::numeric_limits<double>::quiet_NaN()};
+    }
+    const Typu t = typu(s.typ);
+    Sposob bezE = s;
+    bezE.wykladnikSrodka = 1.0;
+    const R Q = dokladnie(suma(bezE, x, kroki));
+    R g = iloczyn(wykladnikA, m.granica);
+    g = suma(g, iloczyn(bladE, Q));
+    if (E != 1.0) {
+        g = suma(g, iloczyn(dokladnie(t.u), iloczyn(dokladnie(E), Q)));
+        if (std::fabs(S) < t.najmniejsza) {
+            g = suma(g, R{0.5, t.eta + 1});
+        }
+    }
+    return {obciecia, Zakres::Normalny, doDouble(g)};
 }
 
 }  // namespace taylor::reference

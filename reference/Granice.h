@@ -8,6 +8,18 @@
 
 namespace taylor::reference {
 
+namespace detail {
+
+// A nonnegative real m * 2^e, held as an upper (or a lower) bound, its
+// exponent unbounded: no step of a bound overflows or underflows where the
+// bound itself would not.
+struct Rzeczywista {
+    double m = 0.0;  // 0, +inf, or 1/2 <= m < 1
+    long long e = 0;
+};
+
+}  // namespace detail
+
 // The bounds of one row, both rounded up: zakres is Normalny where the
 // rounding bound holds, else the end of the type's range its operations
 // leave (and zaokraglenia is not to be printed).
@@ -25,9 +37,32 @@ public:
     GraniceWiersza nastepny();
 
 private:
+    using Rzeczywista = detail::Rzeczywista;
+
+    // |Q - M(d)| for the method's own value Q at d^, with its range.
+    struct Metody {
+        Zakres zakres;
+        Rzeczywista granica;
+    };
+    Metody metody(int kroki) const;
+    Rzeczywista obciecie(int kroki) const;
+
     Sposob s;
     double x;
     int n = 0;
+    // Of the point, worked out once (every bound an upper one unless named
+    // a lower one):
+    double dDaszek = 0.0;        // d^, the method's rounded x - a
+    double E = 1.0;              // E_a in the type
+    Rzeczywista bladD;           // |d^ - d|
+    Rzeczywista modulD;          // |d|
+    Rzeczywista modulDDol;       // |d|, a lower bound
+    Rzeczywista wykladnikA;      // e^a
+    Rzeczywista wykladnikX;      // e^x
+    Rzeczywista bladE;           // |E_a - e^a|
+    int k = 0;                   // the reduction's k
+    double rDaszek = 0.0;        // the reduction's r^
+    Rzeczywista bladR;           // |r^ - r|, r = d - k ln 2 exactly
 };
 
 }  // namespace taylor::reference

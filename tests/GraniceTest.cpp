@@ -1,0 +1,145 @@
+// The bounds of truncation and rounding of every way of summing: against the
+// exact parts of the error worked out apart (golden/reference/bounds.py).
+#include "evaluator/FloatingPoint.h"
+// The guard above comes first: the sums compared round as the evaluator's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "Bits.h"
+#include "evaluator/Metody.h"
+#include "reference/Dokladne.h"
+#include "reference/Granice.h"
+
+namespace {
+
+using taylor::Forma;
+using taylor::Metoda;
+using taylor::Sposob;
+using taylor::Typ;
+using taylor::Zakres;
+using taylor::reference::Granice;
+using taylor::reference::GraniceWiersza;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// One row: the way, the point, the steps, the sum, and the exact truncation
+// |e^x - P| and rounding |P - S|, each between two doubles.
+struct Dokladny {
+    Metoda metoda;
+    Typ typ;
+    Forma forma;
+    double srodek;
+    double wykladnikSrodka;
+    double x;
+    int n;
+    double S;
+    double obciecieOd, obciecieDo;
+    double zaokraglenieOd, zaokraglenieDo;
+};
+
+const Dokladny kDokladne[] = {
+#include "golden/reference/bounds.inc"
+};
+
+std::string opis(const Dokladny& d) {
+    return std::string(taylor::nazwa(d.metoda)) + " " + taylor::nazwa(d.typ) +
+           (d.forma == Forma::Programu ? " program" : " textbook") + " a=" +
+           std::to_string(d.srodek) + " x=" + std::to_string(d.x) + " n=" + std::to_string(d.n);
+}
+
+Sposob sposob(const Dokladny& d) { return {d.metoda, d.typ, d.forma, d.srodek, d.wykladnikSrodka}; }
+
+// The bounds of row d.n, from a Granice that runs through the rows before.
+GraniceWiersza wiersz(const Dokladny& d) {
+    Granice g(sposob(d), d.x);
+    GraniceWiersza w{};
+    for (int i = 0; i <= d.n; ++i) {
+        w = g.nastepny();
+    }
+    return w;
+}
+
+bool taSama(const Dokladny& a, const Dokladny& b) {
+    return a.metoda == b.metoda && a.typ == b.typ && a.forma == b.forma &&
+           takieSameBity(a.srodek, b.srodek) && takieSameBity(a.x, b.x);
+}
+
+TEST(Granice, HoldOverEveryWayPointAndStepCount) {
+    int zle = 0;
+    // Rows where the rounding bound holds, by method and type: none would
+    // make the test empty.
+    std::map<std::string, int> wZakresie;
+    const Dokladny* poprzedni = nullptr;
+    Granice* g = nullptr;
+    int wiersz = 0;
+    GraniceWiersza w{};
+    for (const Dokladny& d : kDokladne) {
+        if (poprzedni == nullptr || !taSama(*poprzedni, d)) {
+            delete g;
+            g = new Granice(sposob(d), d.x);
+            wiersz = 0;
+        }
+        poprzedni = &d;
+        for (; wiersz <= d.n; ++wiersz) {
+            w = g->nastepny();
+        }
+        const double S = taylor::suma(sposob(d), d.x, d.n);
+        ASSERT_TRUE(takieSameBity(S, d.S) || (S != S && d.S != d.S)) << opis(d);
+        // A bound holds where it is at or above the upper end of the exact
+        // value's enclosure.
+        if (!(w.obciecia >= d.obciecieDo) && ++zle <= 20) {
+            ADD_FAILURE() << opis(d) << ": truncation bound " << w.obciecia << " below "
+                          << d.obciecieDo;
+        }
+        if (w.zakres == Zakres::Normalny) {
+            ++wZakresie[std::string(taylor::nazwa(d.metoda)) + " " + taylor::nazwa(d.typ)];
+            if (!(w.zaokraglenia >= d.zaokraglenieDo) && ++zle <= 20) {
+                ADD_FAILURE() << opis(d) << ": rounding bound " << w.zaokraglenia << " below "
+                              << d.zaokraglenieDo;
+            }
+        }
+    }
+    delete g;
+    EXPECT_EQ(zle, 0);
+    for (Metoda m : taylor::kMetody) {
+        for (Typ t : {Typ::Double, Typ::Float}) {
+            EXPECT_GT((wZakresie[std::string(taylor::nazwa(m)) + " " + taylor::nazwa(t)]), 20)
+                << taylor::nazwa(m) << " " << taylor::nazwa(t);
+        }
+    }
+}
+
+// The default way (forward, double, about 0) has today's bounds, worked out
+// by the exact reference from the same formulas: the truncation bound is the
+// same within the few ulps the bounds' own outward rounding adds (10^-12,
+// some 5000 ulps), and the rounding bound at most that above today's, whose
+// gamma takes 2n + 4 for the largest rounding count.
+TEST(Granice, DefaultAsTheExactReferenceBoundsIt) {
+    constexpr double kUlpy = 1e-12;
+    for (const double x : {-20.0, -1.0, 0.5, 20.0, 700.0}) {
+        for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
+            Sposob s;
+            s.forma = forma;
+            Granice g(s, x);
+            taylor::reference::Anatomia anatomia(x, forma);
+            for (int n = 0; n <= 175; ++n) {
+                const GraniceWiersza w = g.nastepny();
+                const taylor::reference::Wiersz a = anatomia.nastepny();
+                EXPECT_GE(w.obciecia, a.granicaObciecia) << x << " " << n;
+                EXPECT_LE(w.obciecia, a.granicaObciecia * (1 + kUlpy)) << x << " " << n;
+                EXPECT_EQ(w.zakres, a.zakres) << x << " " << n;
+                if (w.zakres == Zakres::Normalny) {
+                    EXPECT_LE(w.zaokraglenia, a.granicaZaokraglenia * (1 + kUlpy)) << x << " " << n;
+                    EXPECT_GE(w.zaokraglenia, a.granicaZaokraglenia * (1 - 1e-9)) << x << " " << n;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
