@@ -4,6 +4,7 @@
 // The guard above comes first: the sums compared round as the evaluator's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -54,26 +55,36 @@ std::string opis(const Dokladny& d) {
 
 Sposob sposob(const Dokladny& d) { return {d.metoda, d.typ, d.forma, d.srodek, d.wykladnikSrodka}; }
 
-// The bounds of row d.n, from a Granice that runs through the rows before.
-GraniceWiersza wiersz(const Dokladny& d) {
-    Granice g(sposob(d), d.x);
-    GraniceWiersza w{};
-    for (int i = 0; i <= d.n; ++i) {
-        w = g.nastepny();
-    }
-    return w;
-}
-
 bool taSama(const Dokladny& a, const Dokladny& b) {
     return a.metoda == b.metoda && a.typ == b.typ && a.forma == b.forma &&
            takieSameBity(a.srodek, b.srodek) && takieSameBity(a.x, b.x);
 }
 
-TEST(Granice, HoldOverEveryWayPointAndStepCount) {
+std::string klucz(const Dokladny& d) {
+    return std::string(taylor::nazwa(d.metoda)) + " " + taylor::nazwa(d.typ) +
+           (d.forma == Forma::Programu ? " program" : " textbook");
+}
+
+// How far above the exact value a bound is, at best, over the rows where
+// that says something (the point not the centre, the steps enough for a
+// few roundings): a bound of the classical kind attains its exact value
+// within a small factor where a few roundings each come near half an ulp.
+struct Najblizej {
+    double obciecia = kInf;
+    double zaokraglenia = kInf;
+};
+// Lagrange's e^xi against max(e^a, e^x): near 1 where |x - a| is small.
+constexpr double kCzynnikObciecia = 2.0;
+// A few roundings of nearly half an ulp each against the count of all the
+// roundings: the worst best row of every method, type and form is 4.31.
+constexpr double kCzynnikZaokraglenia = 5.0;
+
+TEST(Granice, HoldAtEveryRowWorkedOutApart) {
     int zle = 0;
     // Rows where the rounding bound holds, by method and type: none would
     // make the test empty.
     std::map<std::string, int> wZakresie;
+    std::map<std::string, Najblizej> najblizej;
     const Dokladny* poprzedni = nullptr;
     Granice* g = nullptr;
     int wiersz = 0;
@@ -96,7 +107,15 @@ TEST(Granice, HoldOverEveryWayPointAndStepCount) {
             ADD_FAILURE() << opis(d) << ": truncation bound " << w.obciecia << " below "
                           << d.obciecieDo;
         }
+        const bool mowi = d.x != d.srodek && std::fabs(d.x) > 1e-200;
+        Najblizej& b = najblizej[klucz(d)];
+        if (mowi && d.n >= 1 && d.obciecieOd > 0) {
+            b.obciecia = std::min(b.obciecia, w.obciecia / d.obciecieOd);
+        }
         if (w.zakres == Zakres::Normalny) {
+            if (mowi && d.n >= 2 && d.zaokraglenieOd > 0) {
+                b.zaokraglenia = std::min(b.zaokraglenia, w.zaokraglenia / d.zaokraglenieOd);
+            }
             ++wZakresie[std::string(taylor::nazwa(d.metoda)) + " " + taylor::nazwa(d.typ)];
             if (!(w.zaokraglenia >= d.zaokraglenieDo) && ++zle <= 20) {
                 ADD_FAILURE() << opis(d) << ": rounding bound " << w.zaokraglenia << " below "
@@ -106,6 +125,11 @@ TEST(Granice, HoldOverEveryWayPointAndStepCount) {
     }
     delete g;
     EXPECT_EQ(zle, 0);
+    EXPECT_EQ(najblizej.size(), 2 * 2 * taylor::kIleMetod);
+    for (const auto& [k, b] : najblizej) {
+        EXPECT_LE(b.obciecia, kCzynnikObciecia) << k;
+        EXPECT_LE(b.zaokraglenia, kCzynnikZaokraglenia) << k;
+    }
     for (Metoda m : taylor::kMetody) {
         for (Typ t : {Typ::Double, Typ::Float}) {
             EXPECT_GT((wZakresie[std::string(taylor::nazwa(m)) + " " + taylor::nazwa(t)]), 20)
@@ -119,8 +143,10 @@ TEST(Granice, HoldOverEveryWayPointAndStepCount) {
 // same within the few ulps the bounds' own outward rounding adds (10^-12,
 // some 5000 ulps), and the rounding bound at most that above today's, whose
 // gamma takes 2n + 4 for the largest rounding count.
-TEST(Granice, DefaultAsTheExactReferenceBoundsIt) {
+TEST(Granice, DefaultKeepsTodaysBounds) {
     constexpr double kUlpy = 1e-12;
+    // Below the normal range a step out is a whole subnormal: a few of them.
+    constexpr double kPodnormalne = 8 * std::numeric_limits<double>::denorm_min();
     for (const double x : {-20.0, -1.0, 0.5, 20.0, 700.0}) {
         for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
             Sposob s;
@@ -131,7 +157,8 @@ TEST(Granice, DefaultAsTheExactReferenceBoundsIt) {
                 const GraniceWiersza w = g.nastepny();
                 const taylor::reference::Wiersz a = anatomia.nastepny();
                 EXPECT_GE(w.obciecia, a.granicaObciecia) << x << " " << n;
-                EXPECT_LE(w.obciecia, a.granicaObciecia * (1 + kUlpy)) << x << " " << n;
+                EXPECT_LE(w.obciecia, a.granicaObciecia * (1 + kUlpy) + kPodnormalne)
+                    << x << " " << n;
                 EXPECT_EQ(w.zakres, a.zakres) << x << " " << n;
                 if (w.zakres == Zakres::Normalny) {
                     EXPECT_LE(w.zaokraglenia, a.granicaZaokraglenia * (1 + kUlpy)) << x << " " << n;
