@@ -138,6 +138,48 @@ TEST(Granice, HoldAtEveryRowWorkedOutApart) {
     }
 }
 
+// The classical bound of the sums about 0, its counts found by following
+// every operation of the method (golden/reference/counts.py).
+struct Klasyczna {
+    Metoda metoda;
+    Typ typ;
+    Forma forma;
+    double x;
+    int n;
+    double S;
+    double od, doGranicy;
+};
+
+const Klasyczna kKlasyczne[] = {
+#include "golden/reference/counts.inc"
+};
+
+// The rounding bound is at least that sum: no count is too small. (It may
+// be larger: an operation that can round may happen to be exact, and the
+// traced count then leaves it out.)
+TEST(Granice, CountEveryRoundingOfTheMethod) {
+    int wZakresie = 0;
+    for (const Klasyczna& k : kKlasyczne) {
+        const Sposob s{k.metoda, k.typ, k.forma, 0.0, 1.0};
+        ASSERT_TRUE(takieSameBity(taylor::suma(s, k.x, k.n), k.S));
+        Granice g(s, k.x);
+        GraniceWiersza w{};
+        for (int i = 0; i <= k.n; ++i) {
+            w = g.nastepny();
+        }
+        if (w.zakres != Zakres::Normalny) {
+            continue;
+        }
+        ++wZakresie;
+        const std::string opis = std::string(taylor::nazwa(k.metoda)) + " " +
+                                 taylor::nazwa(k.typ) + " x=" + std::to_string(k.x) +
+                                 " n=" + std::to_string(k.n) +
+                                 (k.forma == Forma::Programu ? " program" : " textbook");
+        EXPECT_GE(w.zaokraglenia, k.doGranicy) << opis;
+    }
+    EXPECT_GT(wZakresie, 300);
+}
+
 // The default way (forward, double, about 0) has today's bounds, worked out
 // by the exact reference from the same formulas: the truncation bound is the
 // same within the few ulps the bounds' own outward rounding adds (10^-12,
