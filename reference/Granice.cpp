@@ -49,7 +49,7 @@ Typu typu(Typ t) {
                 13};
     }
     return {0x1p-53, std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-            -1075, najwiekszaSkonczonaSilnia(t), 22};
+            -1075,   najwiekszaSkonczonaSilnia(t),       22};
 }
 
 // --- Rzeczywista: m * 2^e with 1/2 <= m < 1, or 0, or +inf.
@@ -163,7 +163,7 @@ R zCalkowitej(const Calkowita& N, long long e, bool wGore = true) {
     const long b = static_cast<long>(mp::msb(a)) + 1;
     if (b > kBity) {
         const auto przesuniecie = static_cast<unsigned>(b - kBity);
-        const bool reszta = (a >> przesuniecie) << przesuniecie != a;
+        const bool reszta = ((a >> przesuniecie) << przesuniecie) != a;
         a >>= przesuniecie;
         if (wGore && reszta) {
             a += 1;  // at most 2^53: still exact in a double
@@ -271,9 +271,7 @@ long long wyrazu(const Typu& t, long long i) {
 
 // The correction pow(d, m) / m!, m = n + 1: pow's m - 1 products, the
 // quotient (exact for m <= 2) and the factorial's.
-long long korekty(const Typu& t, long long m) {
-    return (m - 1) + (m >= 3 ? 1 + silni(t, m) : 0);
-}
+long long korekty(const Typu& t, long long m) { return (m - 1) + (m >= 3 ? 1 + silni(t, m) : 0); }
 
 // The quotients by j for j = 1..i that round: those by a power of two do
 // not.
@@ -499,8 +497,8 @@ Zsumowane horner(const Typu& t, Forma forma, int n, double arg) {
     const long long koniec = program ? 1 : 0;  // the correction's addition
     for (long long j = 0; j <= gora; ++j) {
         const long long szczyt = j == gora ? 1 : 0;
-        const long long K = j == 0 ? 1 - szczyt + koniec
-                                   : (j - szczyt) + dzielen(j) + (j + 1 - szczyt) + koniec;
+        const long long K =
+            j == 0 ? 1 - szczyt + koniec : (j - szczyt) + dzielen(j) + (j + 1 - szczyt) + koniec;
         W = suma(W, iloczyn(w[static_cast<std::size_t>(j)], dokladnie(static_cast<double>(K))));
         Kmax = std::max(Kmax, K);
     }
@@ -580,8 +578,7 @@ Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {
         const bool wFloat = s.typ == Typ::Float;
         const double C1 =
             wFloat ? static_cast<double>(static_cast<float>(c.ln2Wysoki)) : c.ln2Wysoki;
-        const double C2 =
-            wFloat ? static_cast<double>(static_cast<float>(c.ln2Niski)) : c.ln2Niski;
+        const double C2 = wFloat ? static_cast<double>(static_cast<float>(c.ln2Niski)) : c.ln2Niski;
         Dokladna r;
         r.dodaj(rDaszek);
         r.odejmij(dDaszek);

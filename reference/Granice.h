@@ -52,17 +52,17 @@ private:
     int n = 0;
     // Of the point, worked out once (every bound an upper one unless named
     // a lower one):
-    double dDaszek = 0.0;        // d^, the method's rounded x - a
-    double E = 1.0;              // E_a in the type
-    Rzeczywista bladD;           // |d^ - d|
-    Rzeczywista modulD;          // |d|
-    Rzeczywista modulDDol;       // |d|, a lower bound
-    Rzeczywista wykladnikA;      // e^a
-    Rzeczywista wykladnikX;      // e^x
-    Rzeczywista bladE;           // |E_a - e^a|
-    int k = 0;                   // the reduction's k
-    double rDaszek = 0.0;        // the reduction's r^
-    Rzeczywista bladR;           // |r^ - r|, r = d - k ln 2 exactly
+    double dDaszek = 0.0;    // d^, the method's rounded x - a
+    double E = 1.0;          // E_a in the type
+    Rzeczywista bladD;       // |d^ - d|
+    Rzeczywista modulD;      // |d|
+    Rzeczywista modulDDol;   // |d|, a lower bound
+    Rzeczywista wykladnikA;  // e^a
+    Rzeczywista wykladnikX;  // e^x
+    Rzeczywista bladE;       // |E_a - e^a|
+    int k = 0;               // the reduction's k
+    double rDaszek = 0.0;    // the reduction's r^
+    Rzeczywista bladR;       // |r^ - r|, r = d - k ln 2 exactly
 };
 
 }  // namespace taylor::reference

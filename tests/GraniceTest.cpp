@@ -49,8 +49,9 @@ const Dokladny kDokladne[] = {
 
 std::string opis(const Dokladny& d) {
     return std::string(taylor::nazwa(d.metoda)) + " " + taylor::nazwa(d.typ) +
-           (d.forma == Forma::Programu ? " program" : " textbook") + " a=" +
-           std::to_string(d.srodek) + " x=" + std::to_string(d.x) + " n=" + std::to_string(d.n);
+           (d.forma == Forma::Programu ? " program" : " textbook") +
+           " a=" + std::to_string(d.srodek) + " x=" + std::to_string(d.x) +
+           " n=" + std::to_string(d.n);
 }
 
 Sposob sposob(const Dokladny& d) { return {d.metoda, d.typ, d.forma, d.srodek, d.wykladnikSrodka}; }
@@ -171,9 +172,8 @@ TEST(Granice, CountEveryRoundingOfTheMethod) {
             continue;
         }
         ++wZakresie;
-        const std::string opis = std::string(taylor::nazwa(k.metoda)) + " " +
-                                 taylor::nazwa(k.typ) + " x=" + std::to_string(k.x) +
-                                 " n=" + std::to_string(k.n) +
+        const std::string opis = std::string(taylor::nazwa(k.metoda)) + " " + taylor::nazwa(k.typ) +
+                                 " x=" + std::to_string(k.x) + " n=" + std::to_string(k.n) +
                                  (k.forma == Forma::Programu ? " program" : " textbook");
         EXPECT_GE(w.zaokraglenia, k.doGranicy) << opis;
     }
