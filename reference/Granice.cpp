@@ -234,7 +234,10 @@ R wykladnicza(double v, bool wGore = true) {
 // |E - e^a| from the same enclosure.
 R bladWykladniczej(double a, double E) {
     if (a == 0.0) {
-        return dokladnie(E - 1.0);  // E is a value near 1 of the type: exact
+        Dokladna blad;
+        blad.dodaj(E);
+        blad.odejmij(1.0);
+        return blad.modul();
     }
     Wykladnicza w(a, skalaDecyzji(a));
     const Przedzial& p = w.przedzial();
@@ -243,8 +246,8 @@ R bladWykladniczej(double a, double E) {
     const Calkowita Es =
         przesuniecie >= 0 ? Calkowita(d.m << static_cast<unsigned>(przesuniecie)) : Calkowita(0);
     if (przesuniecie < 0) {
-        // E below 2^-skala: e^a, above it, is within e^a's upper end.
-        return zCalkowitej(p.gora, -static_cast<long long>(p.skala));
+        // E below 2^-skala: |E - e^a| <= E + e^a.
+        return suma(zCalkowitej(p.gora, -static_cast<long long>(p.skala)), dokladnie(E));
     }
     const Calkowita blad = std::max(mp::abs(Es - p.dol), mp::abs(p.gora - Es));
     return zCalkowitej(blad, -static_cast<long long>(p.skala));
@@ -303,6 +306,38 @@ std::vector<R> wyrazy(const R& rho, int P, bool wGore = true) {
             iloraz(iloczyn(t[static_cast<std::size_t>(i) - 1], rho, wGore), dokladnie(i), wGore);
     }
     return t;
+}
+
+detail::Szereg szereg(const R& rho, bool wGore = true) {
+    detail::Szereg sz;
+    sz.rho = rho;
+    sz.wGore = wGore;
+    sz.wyrazy.push_back({0.5, 1});
+    sz.sumy.push_back({0.5, 1});
+    return sz;
+}
+
+void dojdz(detail::Szereg& sz, int i) {
+    while (static_cast<int>(sz.wyrazy.size()) <= i) {
+        const auto j = static_cast<double>(sz.wyrazy.size());
+        sz.wyrazy.push_back(
+            iloraz(iloczyn(sz.wyrazy.back(), sz.rho, sz.wGore), dokladnie(j), sz.wGore));
+        sz.sumy.push_back(suma(sz.sumy.back(), sz.wyrazy.back(), sz.wGore));
+    }
+}
+
+const R& wyraz(detail::Szereg& sz, int i) {
+    dojdz(sz, i);
+    return sz.wyrazy[static_cast<std::size_t>(i)];
+}
+
+// The terms of degree 0 to i; 0 for i < 0.
+R sumaDo(detail::Szereg& sz, int i) {
+    if (i < 0) {
+        return {};
+    }
+    dojdz(sz, i);
+    return sz.sumy[static_cast<std::size_t>(i)];
 }
 
 // gamma_K-weighted: W u / (1 - K u), W = sum_j K_j |t_j|, K >= every K_j.
@@ -513,25 +548,20 @@ Zsumowane horner(const Typu& t, Forma forma, int n, double arg) {
 // max |T'(y)| over |y| <= rho: the form's derivative at rho, all terms
 // positive: T_(n-1) for the textbook form, T_(n-2) + rho^n / n! for the
 // program's.
-R pochodna(Forma forma, int n, const R& rho) {
-    const std::vector<R> w = wyrazy(rho, n);
-    R T;
-    const int gora = forma == Forma::Programu ? n - 2 : n - 1;
-    for (int i = 0; i <= gora; ++i) {
-        T = suma(T, w[static_cast<std::size_t>(i)]);
+R pochodna(Forma forma, int n, detail::Szereg& sz) {
+    if (forma == Forma::Programu) {
+        return suma(sumaDo(sz, n - 2), wyraz(sz, n));
     }
-    return forma == Forma::Programu ? suma(T, w[static_cast<std::size_t>(n)]) : T;
+    return sumaDo(sz, n - 1);
 }
 
-// The form's polynomial at rho >= 0 from below: all its terms are positive.
-R wielomianOdDolu(Forma forma, int n, const R& rho) {
-    const bool program = forma == Forma::Programu;
-    const std::vector<R> w = wyrazy(rho, program ? n + 1 : n, false);
-    R T;
-    for (int i = 0; i <= (program ? n - 1 : n); ++i) {
-        T = suma(T, w[static_cast<std::size_t>(i)], false);
+// The form's polynomial at rho >= 0 from below (sz rounds down): all its
+// terms are positive.
+R wielomianOdDolu(Forma forma, int n, detail::Szereg& sz) {
+    if (forma == Forma::Programu) {
+        return suma(sumaDo(sz, n - 1), wyraz(sz, n + 1), false);
     }
-    return program ? suma(T, w[static_cast<std::size_t>(n) + 1], false) : T;
+    return sumaDo(sz, n);
 }
 
 Sposob doPrzodu(const Sposob& s) {
@@ -555,11 +585,15 @@ Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {
     wlasne.forma = Forma::Podrecznikowa;
     wlasne.wykladnikSrodka = s.wykladnikSrodka;
     E = suma(wlasne, x, 0);
-    Dokladna blad;
-    blad.dodaj(dDaszek);
-    blad.odejmij(x);
-    blad.dodaj(a);
-    bladD = blad.modul();
+    if (dDaszek - dDaszek == 0.0) {
+        Dokladna blad;
+        blad.dodaj(dDaszek);
+        blad.odejmij(x);
+        blad.dodaj(a);
+        bladD = blad.modul();
+    } else {
+        bladD = {kInf, 0};  // d^ beyond the type's range: every sum overflows
+    }
     Dokladna d;
     d.dodaj(x);
     d.odejmij(a);
@@ -568,7 +602,7 @@ Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {
     wykladnikA = a == 0.0 ? R{0.5, 1} : wykladnicza(a);
     wykladnikX = wykladnicza(x);
     bladE = bladWykladniczej(a, E);
-    if (s.metoda == Metoda::Reduced) {
+    if (s.metoda == Metoda::Reduced && !nieskonczona(bladD)) {
         const Zredukowany z = zredukuj(s.typ, dDaszek);
         const Redukcja c = redukcja(s.typ);
         k = z.k;
@@ -591,6 +625,14 @@ Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {
         C.dodaj(C2);
         bladR = suma(suma(r.modul(), bladD), iloczyn(dokladnie(k), bladLn2(C.N, C.e)));
     }
+    if (s.metoda == Metoda::Reduced) {
+        szeregObciecia = szereg(suma(dokladnie(rDaszek), bladR));
+        pochodnej = szereg(suma(dokladnie(rDaszek), bladR));
+    } else {
+        szeregObciecia = szereg(modulD);
+        pochodnej = szereg(suma(dokladnie(dDaszek), bladD));
+    }
+    odwrotnej = szereg(modulDDol, false);
 }
 
 // The truncation e^x - P: Lagrange's remainder with xi between a and x,
@@ -599,26 +641,23 @@ Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {
 Granice::Rzeczywista Granice::obciecie(int kroki) const {
     const bool program = s.forma == Forma::Programu;
     const bool odwrotna = s.metoda == Metoda::Reciprocal && dDaszek < 0.0;
-    R rho = modulD;
     R wiodacy = wykladnikA;
     if (s.metoda == Metoda::Reduced) {
-        rho = suma(dokladnie(rDaszek), bladR);
         wiodacy = razyPotega(wykladnikA, k);
     }
     R najwiekszy = wieksza(wiodacy, wykladnikX);
     if (odwrotna) {
         wiodacy = najwiekszy;
     }
-    const std::vector<R> w = wyrazy(rho, kroki + 2);
-    const auto un = static_cast<std::size_t>(kroki);
-    R g = program ? suma(iloczyn(wiodacy, w[un]), iloczyn(najwiekszy, w[un + 2]))
-                  : iloczyn(najwiekszy, w[un + 1]);
+    R g = program ? suma(iloczyn(wiodacy, wyraz(szeregObciecia, kroki)),
+                         iloczyn(najwiekszy, wyraz(szeregObciecia, kroki + 2)))
+                  : iloczyn(najwiekszy, wyraz(szeregObciecia, kroki + 1));
     if (odwrotna) {
         // e^x - e^a / T_n(-d) = e^x (T_n(y) - e^y) / T_n(y), y = -d > 0.
         if (!(x < s.srodek)) {
             return {kInf, 0};
         }
-        g = iloraz(g, wielomianOdDolu(s.forma, kroki, modulDDol));
+        g = iloraz(g, wielomianOdDolu(s.forma, kroki, odwrotnej));
     }
     return g;
 }
@@ -634,28 +673,28 @@ Granice::Metody Granice::metody(int kroki) const {
         return {Zakres::Nadmiar, {}};
     }
     // |T(d^) - T(d)| <= |d^ - d| max |T'| between them.
-    const auto przesuniecie = [&](const R& blad, double arg) {
-        return iloczyn(blad, pochodna(s.forma, kroki, suma(dokladnie(arg), blad)));
+    const auto przesuniecie = [&](const R& blad) {
+        return iloczyn(blad, pochodna(s.forma, kroki, pochodnej));
     };
     switch (s.metoda) {
         case Metoda::Forward:
         case Metoda::Backward:
         case Metoda::Compensated: {
             const Zsumowane z = tablicowa(s.metoda, t, s.forma, kroki, dDaszek, Q);
-            return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+            return {z.zakres, suma(z.granica, przesuniecie(bladD))};
         }
         case Metoda::Recurrence: {
             const Zsumowane z = rekurencja(t, s.forma, kroki, dDaszek);
-            return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+            return {z.zakres, suma(z.granica, przesuniecie(bladD))};
         }
         case Metoda::Horner: {
             const Zsumowane z = horner(t, s.forma, kroki, dDaszek);
-            return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+            return {z.zakres, suma(z.granica, przesuniecie(bladD))};
         }
         case Metoda::Reciprocal: {
             if (!(dDaszek < 0.0)) {
                 const Zsumowane z = tablicowa(Metoda::Forward, t, s.forma, kroki, dDaszek, Q);
-                return {z.zakres, suma(z.granica, przesuniecie(bladD, dDaszek))};
+                return {z.zakres, suma(z.granica, przesuniecie(bladD))};
             }
             // Q = fl(1 / S~), S~ the forward sum at -d^, within e of T = T_n(-d):
             // |Q - 1/T| <= u / S~ + e / (S~ T), T >= S~ - e.
@@ -664,7 +703,7 @@ Granice::Metody Granice::metody(int kroki) const {
             if (z.zakres != Zakres::Normalny || !(Sf > 0.0) || !(Sf - Sf == 0.0)) {
                 return {gorszy(z.zakres, Zakres::Nadmiar), {}};
             }
-            const R e = suma(z.granica, przesuniecie(bladD, dDaszek));
+            const R e = suma(z.granica, przesuniecie(bladD));
             const double eGora = doDouble(e);
             const double Tdol = naZewnatrz(Sf - eGora, false);
             if (!(Tdol > 0.0) || !(Sf - eGora > 0.0)) {
@@ -672,7 +711,7 @@ Granice::Metody Granice::metody(int kroki) const {
             }
             const R S = dokladnie(Sf);
             R g = suma(iloraz(dokladnie(t.u), S), iloraz(e, iloczyn(S, dokladnie(Tdol), false)));
-            if (std::fabs(Q) < t.najmniejsza) {
+            if (std::fabs(Q) <= t.najmniejsza) {
                 g = suma(g, R{0.5, t.eta + 1});
             }
             return {Zakres::Normalny, g};
@@ -686,8 +725,8 @@ Granice::Metody Granice::metody(int kroki) const {
             if (z.zakres != Zakres::Normalny) {
                 return {z.zakres, {}};
             }
-            R g = razyPotega(suma(z.granica, przesuniecie(bladR, rDaszek)), k);
-            if (std::fabs(Q) < t.najmniejsza) {
+            R g = razyPotega(suma(z.granica, przesuniecie(bladR)), k);
+            if (std::fabs(Q) <= t.najmniejsza) {
                 g = suma(g, R{0.5, t.eta + 1});
             }
             return {Zakres::Normalny, g};
@@ -716,7 +755,7 @@ GraniceWiersza Granice::nastepny() {
     g = suma(g, iloczyn(bladE, Q));
     if (E != 1.0) {
         g = suma(g, iloczyn(dokladnie(t.u), iloczyn(dokladnie(E), Q)));
-        if (std::fabs(S) < t.najmniejsza) {
+        if (std::fabs(S) <= t.najmniejsza) {
             g = suma(g, R{0.5, t.eta + 1});
         }
     }

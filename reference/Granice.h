@@ -4,6 +4,8 @@
 #ifndef TAYLOR_REFERENCE_GRANICE_H
 #define TAYLOR_REFERENCE_GRANICE_H
 
+#include <vector>
+
 #include "evaluator/Metody.h"
 
 namespace taylor::reference {
@@ -16,6 +18,15 @@ namespace detail {
 struct Rzeczywista {
     double m = 0.0;  // 0, +inf, or 1/2 <= m < 1
     long long e = 0;
+};
+
+// The terms rho^i / i! and their running sums, from above (or below),
+// grown as the rows need them.
+struct Szereg {
+    Rzeczywista rho;
+    bool wGore = true;
+    std::vector<Rzeczywista> wyrazy;
+    std::vector<Rzeczywista> sumy;  // sumy[i]: the terms of degree 0 to i
 };
 
 }  // namespace detail
@@ -38,6 +49,7 @@ public:
 
 private:
     using Rzeczywista = detail::Rzeczywista;
+    using Szereg = detail::Szereg;
 
     // |Q - M(d)| for the method's own value Q at d^, with its range.
     struct Metody {
@@ -63,6 +75,12 @@ private:
     int k = 0;               // the reduction's k
     double rDaszek = 0.0;    // the reduction's r^
     Rzeczywista bladR;       // |r^ - r|, r = d - k ln 2 exactly
+    // The terms of the truncation (at |d|, or |r| for the reduction), of
+    // the derivative (at the largest |d| or |r| between the exact and the
+    // rounded one) and of the reciprocal's T_n(-d) from below.
+    mutable Szereg szeregObciecia;
+    mutable Szereg pochodnej;
+    mutable Szereg odwrotnej;
 };
 
 }  // namespace taylor::reference
