@@ -451,32 +451,90 @@ Zsumowane tablicowa(Metoda metoda, const Typu& t, Forma forma, int n, double arg
     return {z, suma(suma(iloczyn(dokladnie(t.u), sumaP), g2p), wlasne)};
 }
 
-// t_i = fl(fl(t_(i-1) d^) / i), added from degree 0 up.
-Zsumowane rekurencja(const Typu& t, Forma forma, int n, double arg) {
+// rho^P from above, by squaring.
+R potega(R rho, int P) {
+    R wynik{0.5, 1};
+    for (; P > 0; P /= 2) {
+        if (P % 2 == 1) {
+            wynik = iloczyn(wynik, rho);
+        }
+        rho = iloczyn(rho, rho);
+    }
+    return wynik;
+}
+
+// The method's own count of a term of degree j >= 1 that is not the last:
+// the recurrence's, or Horner's (its products, quotients and additions,
+// and the program's last addition).
+long long wlasna(Metoda m, Forma forma, long long j) {
+    if (m == Metoda::Recurrence) {
+        return rekurencji(j);
+    }
+    return 2 * j + 1 + dzielen(j) + (forma == Forma::Programu ? 1 : 0);
+}
+
+// The sums of detail::Szereg for the recurrence and Horner's rule up to
+// degree i, each grown from the one before.
+void dojdzWazone(detail::Szereg& sz, int i, Metoda m, Forma forma) {
+    dojdz(sz, i);
+    while (static_cast<int>(sz.wazone.size()) <= i) {
+        const auto j = sz.wazone.size();
+        if (j == 0) {
+            sz.wazone.push_back({});
+            sz.odJedynki.push_back({});
+            sz.sumySum.push_back({});
+            sz.najmniejszy.push_back({kInf, 0});
+            sz.najwiekszy.push_back({});
+            continue;
+        }
+        const R& t = sz.wyrazy[j];
+        const auto K = static_cast<double>(wlasna(m, forma, static_cast<long long>(j)));
+        sz.wazone.push_back(suma(sz.wazone.back(), iloczyn(t, dokladnie(K))));
+        sz.odJedynki.push_back(suma(sz.odJedynki.back(), t));
+        sz.sumySum.push_back(suma(sz.sumySum.back(), sz.odJedynki.back()));
+        const bool od2 = j >= 2;
+        sz.najmniejszy.push_back(od2 && mniejsza(t, sz.najmniejszy.back()) ? t
+                                                                           : sz.najmniejszy.back());
+        const R it = iloczyn(t, dokladnie(static_cast<double>(j)));
+        sz.najwiekszy.push_back(od2 ? wieksza(it, sz.najwiekszy.back()) : sz.najwiekszy.back());
+    }
+}
+
+R razy(const R& a, long long K) { return iloczyn(a, dokladnie(static_cast<double>(K))); }
+
+// t_i = fl(fl(t_(i-1) d^) / i), added from degree 0 up. The term of
+// degree j at place j goes through rekurencji(j) + (m - j) roundings, the
+// first through m - 1, so the weighted sum is m - 1 + sum_j rekurencji(j)
+// t_j + sum_j (m - j) t_j, the last the running sums of the terms summed.
+Zsumowane rekurencja(const Typu& t, Forma forma, int n, double arg, detail::Szereg& sz) {
     const bool program = forma == Forma::Programu;
-    const R rho = dokladnie(arg);
-    if (zero(rho)) {
-        return {Zakres::Normalny, {}};
+    if (zero(sz.rho) || (program && n == 0)) {
+        (void)arg;
+        return {Zakres::Normalny, {}};  // 0 + d / 1, or every term 0
     }
     const int P = program ? n + 1 : n;
-    const std::vector<R> w = wyrazy(rho, P);
+    dojdzWazone(sz, P, Metoda::Recurrence, forma);
+    const auto u = [](int i) { return static_cast<std::size_t>(i); };
     Zakres z = Zakres::Normalny;
-    for (int i = 2; i <= P; ++i) {
-        const auto ui = static_cast<std::size_t>(i);
-        z = gorszy(zakresWartosci(iloczyn(w[ui - 1], rho), t), z);  // t_(i-1) d
-        z = gorszy(zakresWartosci(w[ui], t), z);
+    if (P >= 2) {
+        // t_(i-1) d = i t_i and t_i for i = 2..P.
+        z = gorszy(zakresWartosci(sz.najmniejszy[u(P)], t), z);
+        z = gorszy(zakresWartosci(sz.najwiekszy[u(P)], t), z);
     }
-    const long long m = n + 1;
+    const long long nn = n;
     R W;
     R A;
     long long Kmax = 0;
-    for (long long j = 0; j < m; ++j) {
-        const long long stopien = program && j == m - 1 ? n + 1 : j;
-        const long long K = rekurencji(stopien) + wPrzod(j, m);
-        const R& wyraz = w[static_cast<std::size_t>(stopien)];
-        W = suma(W, iloczyn(wyraz, dokladnie(static_cast<double>(K))));
-        A = suma(A, wyraz);
-        Kmax = std::max(Kmax, K);
+    if (!program) {
+        W = suma(suma(razy(sz.wyrazy[0], nn), sz.wazone[u(n)]), sz.sumySum[u(n)]);
+        A = sz.sumy[u(n)];
+        Kmax = std::max(nn, n >= 1 ? rekurencji(nn) + 1 : 0);
+    } else {
+        W = suma(suma(razy(sz.wyrazy[0], nn), sz.wazone[u(n - 1)]),
+                 suma(sz.sumySum[u(n - 1)], sz.odJedynki[u(n - 1)]));
+        W = suma(W, razy(sz.wyrazy[u(n + 1)], rekurencji(nn + 1) + 1));
+        A = suma(sz.sumy[u(n - 1)], sz.wyrazy[u(n + 1)]);
+        Kmax = std::max({nn, n >= 2 ? rekurencji(nn - 1) + 2 : 0, rekurencji(nn + 1) + 1});
     }
     z = gorszy(sumaWZakresie(A, t), z);
     if (z != Zakres::Normalny) {
@@ -487,18 +545,19 @@ Zsumowane rekurencja(const Typu& t, Forma forma, int n, double arg) {
 
 // h = 1, h = 1 + (h d^) / i for i = top..1; in the program's form then
 // h + pow(d^, n + 1) / (n + 1)!.
-Zsumowane horner(const Typu& t, Forma forma, int n, double arg) {
+Zsumowane horner(const Typu& t, Forma forma, int n, detail::Szereg& sz) {
     const bool program = forma == Forma::Programu;
     if (program && n + 1 > t.tablica) {
         return {Zakres::Nadmiar, {}};
     }
-    const R rho = dokladnie(arg);
+    const R& rho = sz.rho;
     if (zero(rho) || (program && n == 0)) {
         return {Zakres::Normalny, {}};  // every operation exact: 0 + d / 1
     }
     const int gora = program ? n - 1 : n;
     const int P = program ? n + 1 : n;
-    const std::vector<R> w = wyrazy(rho, P);
+    dojdzWazone(sz, P, Metoda::Horner, forma);
+    const auto u = [](int i) { return static_cast<std::size_t>(i); };
     Zakres z = Zakres::Normalny;
     // Every h is 0 or at least 2^-p in magnitude (1 + y is exact, a multiple
     // of y's ulp, for y in [-2, -1/2], and above 1/2 otherwise), and at
@@ -509,37 +568,36 @@ Zsumowane horner(const Typu& t, Forma forma, int n, double arg) {
         z = Zakres::Niedomiar;
     }
     // |h| <= (1 + gamma) T_top(|d^|) (all coefficients positive).
-    R T;
-    for (int i = 0; i <= gora; ++i) {
-        T = suma(T, w[static_cast<std::size_t>(i)]);
-    }
+    const R& T = sz.sumy[u(gora)];
     z = gorszy(sumaWZakresie(iloczyn(T, wieksza(rho, {0.5, 1})), t), z);
     if (program) {
         z = gorszy(zakresWartosci(iloczyn(rho, rho), t), z);
-        R potega = rho;
-        for (int i = 2; i <= P; ++i) {
-            potega = iloczyn(potega, rho);
-        }
-        z = gorszy(zakresWartosci(potega, t), z);
-        z = gorszy(zakresWartosci(w[static_cast<std::size_t>(n) + 1], t), z);
-        z = gorszy(sumaWZakresie(suma(T, w[static_cast<std::size_t>(n) + 1]), t), z);
+        z = gorszy(zakresWartosci(potega(rho, P), t), z);
+        z = gorszy(zakresWartosci(sz.wyrazy[u(n + 1)], t), z);
+        z = gorszy(sumaWZakresie(suma(T, sz.wyrazy[u(n + 1)]), t), z);
     }
     if (z != Zakres::Normalny) {
         return {z, {}};
     }
+    // K_j = 2j + 1 + dzielen(j) (+ 1) below the top; the top one has a
+    // product and an addition less; K_0 = 1 (+ 1), 0 (+ 1) at the top.
+    const long long koniec = program ? 1 : 0;
+    const long long g = gora;
     R W;
     long long Kmax = 0;
-    const long long koniec = program ? 1 : 0;  // the correction's addition
-    for (long long j = 0; j <= gora; ++j) {
-        const long long szczyt = j == gora ? 1 : 0;
-        const long long K =
-            j == 0 ? 1 - szczyt + koniec : (j - szczyt) + dzielen(j) + (j + 1 - szczyt) + koniec;
-        W = suma(W, iloczyn(w[static_cast<std::size_t>(j)], dokladnie(static_cast<double>(K))));
-        Kmax = std::max(Kmax, K);
+    if (gora == 0) {
+        W = razy(sz.wyrazy[0], koniec);
+        Kmax = koniec;
+    } else {
+        const long long Kszczyt = (g - 1) + dzielen(g) + g + koniec;
+        W = suma(suma(razy(sz.wyrazy[0], 1 + koniec), sz.wazone[u(gora - 1)]),
+                 razy(sz.wyrazy[u(gora)], Kszczyt));
+        Kmax =
+            std::max({1 + koniec, gora >= 2 ? wlasna(Metoda::Horner, forma, g - 1) : 0, Kszczyt});
     }
     if (program) {
         const long long K = korekty(t, n + 1) + 1;
-        W = suma(W, iloczyn(w[static_cast<std::size_t>(n) + 1], dokladnie(static_cast<double>(K))));
+        W = suma(W, razy(sz.wyrazy[u(n + 1)], K));
         Kmax = std::max(Kmax, K);
     }
     return {z, razyGamma(W, Kmax, t)};
@@ -633,6 +691,7 @@ Granice::Granice(const Sposob& sposob, double punkt) : s(sposob), x(punkt) {
         pochodnej = szereg(suma(dokladnie(dDaszek), bladD));
     }
     odwrotnej = szereg(modulDDol, false);
+    szeregMetody = szereg(dokladnie(dDaszek));
 }
 
 // The truncation e^x - P: Lagrange's remainder with xi between a and x,
@@ -684,11 +743,11 @@ Granice::Metody Granice::metody(int kroki) const {
             return {z.zakres, suma(z.granica, przesuniecie(bladD))};
         }
         case Metoda::Recurrence: {
-            const Zsumowane z = rekurencja(t, s.forma, kroki, dDaszek);
+            const Zsumowane z = rekurencja(t, s.forma, kroki, dDaszek, szeregMetody);
             return {z.zakres, suma(z.granica, przesuniecie(bladD))};
         }
         case Metoda::Horner: {
-            const Zsumowane z = horner(t, s.forma, kroki, dDaszek);
+            const Zsumowane z = horner(t, s.forma, kroki, szeregMetody);
             return {z.zakres, suma(z.granica, przesuniecie(bladD))};
         }
         case Metoda::Reciprocal: {

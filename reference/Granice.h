@@ -27,6 +27,15 @@ struct Szereg {
     bool wGore = true;
     std::vector<Rzeczywista> wyrazy;
     std::vector<Rzeczywista> sumy;  // sumy[i]: the terms of degree 0 to i
+    // For the recurrence and Horner's rule, from degree 1 to i: the terms
+    // weighted by the method's own count of degree i, the terms, their
+    // running sums summed, and the least term and the largest i t_i from
+    // degree 2 on.
+    std::vector<Rzeczywista> wazone;
+    std::vector<Rzeczywista> odJedynki;
+    std::vector<Rzeczywista> sumySum;
+    std::vector<Rzeczywista> najmniejszy;
+    std::vector<Rzeczywista> najwiekszy;
 };
 
 }  // namespace detail
@@ -81,6 +90,7 @@ private:
     mutable Szereg szeregObciecia;
     mutable Szereg pochodnej;
     mutable Szereg odwrotnej;
+    mutable Szereg szeregMetody;  // at |d^|, for the recurrence and Horner's rule
 };
 
 }  // namespace taylor::reference
