@@ -158,7 +158,7 @@ const Klasyczna kKlasyczne[] = {
 // The rounding bound is at least that sum: no count is too small. (It may
 // be larger: an operation that can round may happen to be exact, and the
 // traced count then leaves it out.)
-TEST(Granice, CountEveryRoundingOfTheMethod) {
+TEST(Granice, CountEveryRounding) {
     int wZakresie = 0;
     for (const Klasyczna& k : kKlasyczne) {
         const Sposob s{k.metoda, k.typ, k.forma, 0.0, 1.0};
