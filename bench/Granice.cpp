@@ -1,6 +1,7 @@
 // This machine's own limits, for the benchmark to set the evaluator's times
-// against: the throughput of multiplications, additions, both mixed and
-// divisions in each vector width the variants use, that of loading and
+// against: the throughput of multiplications, additions, both mixed,
+// divisions, and divisions among multiplications (where the divider holds
+// up a multiplication unit) in each vector width the variants use, that of loading and
 // storing a vector within the first-level cache, and the latency of a
 // multiplication, an addition and a division on one double.
 //
@@ -148,6 +149,50 @@ inline __attribute__((always_inline)) void dzielenie(benchmark::State& state) {
     naOperacje(state, static_cast<int>(kKopiowane / kPasy));
 }
 
+// The twelve chains of multiplications of przepustowosc, and beside each
+// round of them one vector of the points divided by a factorial, as in
+// dzielenie: where the divider issues through a multiplication unit, as on
+// AMD's Zen 4, the multiplications wait while it does. per_point: the time
+// of one round, twelve multiplications and one division.
+template <typename W>
+inline __attribute__((always_inline)) void mnozenieZDzieleniem(benchmark::State& state) {
+    const taylor::bench::Tablice& t = taylor::bench::tablice(kKopiowane);
+    constexpr std::size_t kPasy = sizeof(W) / sizeof(double);
+    const W mnoznik = wszedzie<W>(nieznana(kMnoznik));
+    const W dzielnik = wszedzie<W>(nieznana(detail::kSilnie.silnia[kStopienDzielnika]));
+    int j = 0;
+    const auto poczatek = [&j] {
+        return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++));
+    };
+    W a0 = poczatek();
+    W a1 = poczatek();
+    W a2 = poczatek();
+    W a3 = poczatek();
+    W a4 = poczatek();
+    W a5 = poczatek();
+    W a6 = poczatek();
+    W a7 = poczatek();
+    W a8 = poczatek();
+    W a9 = poczatek();
+    W a10 = poczatek();
+    W a11 = poczatek();
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < kKopiowane; k += kPasy) {
+            a0 = a0 * mnoznik, a1 = a1 * mnoznik, a2 = a2 * mnoznik, a3 = a3 * mnoznik;
+            a4 = a4 * mnoznik, a5 = a5 * mnoznik, a6 = a6 * mnoznik, a7 = a7 * mnoznik;
+            a8 = a8 * mnoznik, a9 = a9 * mnoznik, a10 = a10 * mnoznik, a11 = a11 * mnoznik;
+            W w;
+            std::memcpy(&w, t.punkty + k, sizeof w);
+            w = w / dzielnik;
+            std::memcpy(t.wynik + k, &w, sizeof w);
+        }
+        benchmark::ClobberMemory();
+    }
+    W suma = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7)) + ((a8 + a9) + (a10 + a11));
+    benchmark::DoNotOptimize(suma);
+    naOperacje(state, static_cast<int>(kKopiowane / kPasy));
+}
+
 // A vector loaded and stored, over arrays within the first-level cache,
 // with one addition between (of 0, which the compiler cannot drop: it
 // would turn -0 into 0), so that the loop stays one of vectors and does
@@ -201,6 +246,7 @@ void przepustowosc128(benchmark::State& state) {
 }
 void kopia128(benchmark::State& state) { kopia<W128>(state); }
 void dzielenie128(benchmark::State& state) { dzielenie<W128>(state); }
+void mnozenieZDzieleniem128(benchmark::State& state) { mnozenieZDzieleniem<W128>(state); }
 
 template <Rodzaj rodzaj>
 __attribute__((target("avx2"))) void przepustowosc256(benchmark::State& state) {
@@ -209,6 +255,9 @@ __attribute__((target("avx2"))) void przepustowosc256(benchmark::State& state) {
 __attribute__((target("avx2"))) void kopia256(benchmark::State& state) { kopia<W256>(state); }
 __attribute__((target("avx2"))) void dzielenie256(benchmark::State& state) {
     dzielenie<W256>(state);
+}
+__attribute__((target("avx2"))) void mnozenieZDzieleniem256(benchmark::State& state) {
+    mnozenieZDzieleniem<W256>(state);
 }
 
 template <Rodzaj rodzaj>
@@ -219,12 +268,15 @@ __attribute__((target("avx512f"))) void kopia512(benchmark::State& state) { kopi
 __attribute__((target("avx512f"))) void dzielenie512(benchmark::State& state) {
     dzielenie<W512>(state);
 }
+__attribute__((target("avx512f"))) void mnozenieZDzieleniem512(benchmark::State& state) {
+    mnozenieZDzieleniem<W512>(state);
+}
 
 using Pomiar = void (*)(benchmark::State&);
 
 // The width's limits, registered where the processor has the width.
 void zarejestruj(const char* bity, detail::Wariant wariant, Pomiar mnozenie, Pomiar dodawanie,
-                 Pomiar mieszane, Pomiar dzielenie, Pomiar kopiowanie) {
+                 Pomiar mieszane, Pomiar dzielenie, Pomiar zDzieleniem, Pomiar kopiowanie) {
     const struct {
         const char* nazwa;
         Pomiar pomiar;
@@ -232,6 +284,7 @@ void zarejestruj(const char* bity, detail::Wariant wariant, Pomiar mnozenie, Pom
                    {"add", dodawanie},
                    {"muladd", mieszane},
                    {"div", dzielenie},
+                   {"muldiv", zDzieleniem},
                    {"copy", kopiowanie}};
     const bool jest = detail::dostepny(wariant);
     for (const auto& p : pomiary) {
@@ -251,13 +304,13 @@ void zarejestruj(const char* bity, detail::Wariant wariant, Pomiar mnozenie, Pom
 const bool kGraniceZarejestrowane = [] {
     zarejestruj("128", detail::Wariant::Podstawowy, przepustowosc128<Rodzaj::Mnozenie>,
                 przepustowosc128<Rodzaj::Dodawanie>, przepustowosc128<Rodzaj::Mieszane>,
-                dzielenie128, kopia128);
+                dzielenie128, mnozenieZDzieleniem128, kopia128);
     zarejestruj("256", detail::Wariant::Avx2, przepustowosc256<Rodzaj::Mnozenie>,
                 przepustowosc256<Rodzaj::Dodawanie>, przepustowosc256<Rodzaj::Mieszane>,
-                dzielenie256, kopia256);
+                dzielenie256, mnozenieZDzieleniem256, kopia256);
     zarejestruj("512", detail::Wariant::Avx512, przepustowosc512<Rodzaj::Mnozenie>,
                 przepustowosc512<Rodzaj::Dodawanie>, przepustowosc512<Rodzaj::Mieszane>,
-                dzielenie512, kopia512);
+                dzielenie512, mnozenieZDzieleniem512, kopia512);
     benchmark::RegisterBenchmark("BM_Opoznienie/mul", opoznienie<Rodzaj::Mnozenie>);
     benchmark::RegisterBenchmark("BM_Opoznienie/add", opoznienie<Rodzaj::Dodawanie>);
     benchmark::RegisterBenchmark("BM_Opoznienie/div", opoznienie<Rodzaj::Dzielenie>);
