@@ -186,6 +186,18 @@ TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
     return sumaStala<N>(x, std::make_integer_sequence<int, N + 1>());
 }
 
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define TAYLOR_PRZYPINANIE 1
+// The widest vector that an assembler statement takes in a register: Clang
+// takes none wider than the build's own instruction set, even in a function
+// compiled for a wider one.
+#if defined(__clang__) && !defined(__AVX__)
+constexpr std::size_t kNajszerszyPrzypinany = 16;
+#else
+constexpr std::size_t kNajszerszyPrzypinany = 32;
+#endif
+#endif
+
 // v unchanged, held in a register at this point of the code: the compiler
 // moves no operation on v from one side of it to the other. (An empty
 // assembler statement, so the value and its bits stay as they are.) For
@@ -193,8 +205,8 @@ TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
 // elsewhere nothing.
 template <typename T>
 TAYLOR_ALWAYS_INLINE void przypnij(T& v) {
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
-    if constexpr (sizeof(T) <= 32) {
+#if defined(TAYLOR_PRZYPINANIE)
+    if constexpr (sizeof(T) <= kNajszerszyPrzypinany) {
         __asm__ volatile("" : "+x"(v));
     }
 #else
