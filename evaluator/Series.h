@@ -308,7 +308,11 @@ TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
             }
         }
         const int przed = std::min(2 * h, ostatniWyraz + 1);
-        if (2 * h <= kZachowanePotegi) {
+        // A power x^j of this run, h <= j < 2h, is read again only by a
+        // degree j + H of a later run, H >= 2h, or by the correction's
+        // x^(n + 1) = x^j * x^H: at 3h at the soonest. Not kept where the
+        // sum ends before.
+        if (2 * h <= kZachowanePotegi && 3 * h <= n + 1) {
             przebiegPoteg<true>(potegi, kwadrat, h, od, przed, S);
         } else {
             przebiegPoteg<false>(potegi, kwadrat, h, od, przed, S);
