@@ -83,10 +83,41 @@ void naOperacje(benchmark::State& state, int operacji) {
 
 enum class Rodzaj { Mnozenie, Dodawanie, Mieszane, Dzielenie };
 
-// Twelve chains of the operation, each in a variable of its own (an array
-// of them would stay in memory); for Mieszane, half of them multiply and
-// half add. (Divisions are measured on their own below.) per_point: the time of one operation on
-// one vector.
+// Twelve chains of operations, each in a variable of its own (an array of
+// them would stay in memory), each from a value of its own, lest the
+// compiler compute equal chains once.
+template <typename W>
+struct Lancuchy {
+    W a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11;
+
+    inline __attribute__((always_inline)) Lancuchy() {
+        int j = 0;
+        const auto poczatek = [&j] {
+            return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++));
+        };
+        a0 = poczatek(), a1 = poczatek(), a2 = poczatek(), a3 = poczatek();
+        a4 = poczatek(), a5 = poczatek(), a6 = poczatek(), a7 = poczatek();
+        a8 = poczatek(), a9 = poczatek(), a10 = poczatek(), a11 = poczatek();
+    }
+
+    // krok(chain, whether it is one of the even ones) on each chain in turn.
+    template <typename Krok>
+    inline __attribute__((always_inline)) void kazdy(Krok krok) {
+        krok(a0, true), krok(a1, false), krok(a2, true), krok(a3, false);
+        krok(a4, true), krok(a5, false), krok(a6, true), krok(a7, false);
+        krok(a8, true), krok(a9, false), krok(a10, true), krok(a11, false);
+    }
+
+    // What the chains came to, for the compiler to keep them.
+    inline __attribute__((always_inline)) void zachowaj() const {
+        W suma = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7)) + ((a8 + a9) + (a10 + a11));
+        benchmark::DoNotOptimize(suma);
+    }
+};
+
+// Twelve chains of the operation; for Mieszane, half of them multiply and
+// half add. (Divisions are measured on their own below.) per_point: the
+// time of one operation on one vector.
 template <typename W, Rodzaj rodzaj>
 inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state) {
     const W mnoznik = wszedzie<W>(nieznana(kMnoznik));
@@ -100,33 +131,13 @@ inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state
             w = mnoz ? w * mnoznik : w + skladnik;
         }
     };
-    // Each chain from a value of its own, lest the compiler compute equal
-    // chains once.
-    int j = 0;
-    const auto poczatek = [&j] {
-        return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++));
-    };
-    W a0 = poczatek();
-    W a1 = poczatek();
-    W a2 = poczatek();
-    W a3 = poczatek();
-    W a4 = poczatek();
-    W a5 = poczatek();
-    W a6 = poczatek();
-    W a7 = poczatek();
-    W a8 = poczatek();
-    W a9 = poczatek();
-    W a10 = poczatek();
-    W a11 = poczatek();
+    Lancuchy<W> lancuchy;
     for (auto _ : state) {
         for (int r = 0; r < kPowtorzenia; ++r) {
-            krok(a0, true), krok(a1, false), krok(a2, true), krok(a3, false);
-            krok(a4, true), krok(a5, false), krok(a6, true), krok(a7, false);
-            krok(a8, true), krok(a9, false), krok(a10, true), krok(a11, false);
+            lancuchy.kazdy(krok);
         }
     }
-    W suma = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7)) + ((a8 + a9) + (a10 + a11));
-    benchmark::DoNotOptimize(suma);
+    lancuchy.zachowaj();
     naOperacje(state, kLancuchy * kPowtorzenia);
 }
 
@@ -160,27 +171,10 @@ inline __attribute__((always_inline)) void mnozenieZDzieleniem(benchmark::State&
     constexpr std::size_t kPasy = sizeof(W) / sizeof(double);
     const W mnoznik = wszedzie<W>(nieznana(kMnoznik));
     const W dzielnik = wszedzie<W>(nieznana(detail::kSilnie.silnia[kStopienDzielnika]));
-    int j = 0;
-    const auto poczatek = [&j] {
-        return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++));
-    };
-    W a0 = poczatek();
-    W a1 = poczatek();
-    W a2 = poczatek();
-    W a3 = poczatek();
-    W a4 = poczatek();
-    W a5 = poczatek();
-    W a6 = poczatek();
-    W a7 = poczatek();
-    W a8 = poczatek();
-    W a9 = poczatek();
-    W a10 = poczatek();
-    W a11 = poczatek();
+    Lancuchy<W> lancuchy;
     for (auto _ : state) {
         for (std::size_t k = 0; k < kKopiowane; k += kPasy) {
-            a0 = a0 * mnoznik, a1 = a1 * mnoznik, a2 = a2 * mnoznik, a3 = a3 * mnoznik;
-            a4 = a4 * mnoznik, a5 = a5 * mnoznik, a6 = a6 * mnoznik, a7 = a7 * mnoznik;
-            a8 = a8 * mnoznik, a9 = a9 * mnoznik, a10 = a10 * mnoznik, a11 = a11 * mnoznik;
+            lancuchy.kazdy([&](W& a, bool) { a = a * mnoznik; });
             W w;
             std::memcpy(&w, t.punkty + k, sizeof w);
             w = w / dzielnik;
@@ -188,8 +182,7 @@ inline __attribute__((always_inline)) void mnozenieZDzieleniem(benchmark::State&
         }
         benchmark::ClobberMemory();
     }
-    W suma = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7)) + ((a8 + a9) + (a10 + a11));
-    benchmark::DoNotOptimize(suma);
+    lancuchy.zachowaj();
     naOperacje(state, static_cast<int>(kKopiowane / kPasy));
 }
 
