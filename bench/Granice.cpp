@@ -273,12 +273,8 @@ void zarejestruj(const char* bity, detail::Wariant wariant, Pomiar mnozenie, Pom
     const struct {
         const char* nazwa;
         Pomiar pomiar;
-    } pomiary[] = {{"mul", mnozenie},
-                   {"add", dodawanie},
-                   {"muladd", mieszane},
-                   {"div", dzielenie},
-                   {"muldiv", zDzieleniem},
-                   {"copy", kopiowanie}};
+    } pomiary[] = {{"mul", mnozenie},  {"add", dodawanie},      {"muladd", mieszane},
+                   {"div", dzielenie}, {"muldiv", zDzieleniem}, {"copy", kopiowanie}};
     const bool jest = detail::dostepny(wariant);
     for (const auto& p : pomiary) {
         const Pomiar pomiar = p.pomiar;

@@ -215,13 +215,13 @@ TAYLOR_ALWAYS_INLINE void przypnij(T& v) {
 }
 
 // sumaStala<N> for K sums side by side, step by step, each step done for
-// every sum before the next. Each sum is pinned after each step: GCC would
-// otherwise order the code sum by sum, and from some 20 steps on, the
-// additions of one sum, each waiting for the one before, would fill the
-// processor's window before the next sum's work is in it (measured with
-// 256-bit vectors at 20 and 32 steps: 20 and 33 % faster pinned; with
-// 512-bit ones, which take twice the points in the same window, pinning
-// gains nothing, and they are left free).
+// every sum before the next. Each sum is pinned after each step, or GCC
+// orders the code sum by sum again. From some 20 steps on, the additions of
+// one sum, each waiting for the one before, would then fill the processor's
+// window before the next sum's work is in it. (Measured with 256-bit
+// vectors at 20 and 32 steps: 18 and 33 % less time pinned. With 512-bit
+// ones, which take twice the points in the same window, pinning gains
+// nothing, and they are left free.)
 template <int N, int i, typename T, std::size_t K, std::size_t... k>
 TAYLOR_ALWAYS_INLINE void krokiStale(T (&potegi)[K][static_cast<std::size_t>(N) + 2],
                                      T (&kwadrat)[K], T (&S)[K], std::index_sequence<k...>) {
