@@ -1,6 +1,7 @@
 // This machine's own limits, for the benchmark to set the evaluator's times
-// against: the throughput of multiplications, additions, both mixed and
-// divisions in each vector width the variants use, that of loading and
+// against: the throughput of multiplications, additions, both mixed,
+// divisions, and divisions among multiplications (where the divider holds
+// up a multiplication unit) in each vector width the variants use, that of loading and
 // storing a vector within the first-level cache, and the latency of a
 // multiplication, an addition and a division on one double.
 //
@@ -82,10 +83,41 @@ void naOperacje(benchmark::State& state, int operacji) {
 
 enum class Rodzaj { Mnozenie, Dodawanie, Mieszane, Dzielenie };
 
-// Twelve chains of the operation, each in a variable of its own (an array
-// of them would stay in memory); for Mieszane, half of them multiply and
-// half add. (Divisions are measured on their own below.) per_point: the time of one operation on
-// one vector.
+// Twelve chains of operations, each in a variable of its own (an array of
+// them would stay in memory), each from a value of its own, lest the
+// compiler compute equal chains once.
+template <typename W>
+struct Lancuchy {
+    W a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11;
+
+    inline __attribute__((always_inline)) Lancuchy() {
+        int j = 0;
+        const auto poczatek = [&j] {
+            return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++));
+        };
+        a0 = poczatek(), a1 = poczatek(), a2 = poczatek(), a3 = poczatek();
+        a4 = poczatek(), a5 = poczatek(), a6 = poczatek(), a7 = poczatek();
+        a8 = poczatek(), a9 = poczatek(), a10 = poczatek(), a11 = poczatek();
+    }
+
+    // krok(chain, whether it is one of the even ones) on each chain in turn.
+    template <typename Krok>
+    inline __attribute__((always_inline)) void kazdy(Krok krok) {
+        krok(a0, true), krok(a1, false), krok(a2, true), krok(a3, false);
+        krok(a4, true), krok(a5, false), krok(a6, true), krok(a7, false);
+        krok(a8, true), krok(a9, false), krok(a10, true), krok(a11, false);
+    }
+
+    // What the chains came to, for the compiler to keep them.
+    inline __attribute__((always_inline)) void zachowaj() const {
+        W suma = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7)) + ((a8 + a9) + (a10 + a11));
+        benchmark::DoNotOptimize(suma);
+    }
+};
+
+// Twelve chains of the operation; for Mieszane, half of them multiply and
+// half add. (Divisions are measured on their own below.) per_point: the
+// time of one operation on one vector.
 template <typename W, Rodzaj rodzaj>
 inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state) {
     const W mnoznik = wszedzie<W>(nieznana(kMnoznik));
@@ -99,33 +131,13 @@ inline __attribute__((always_inline)) void przepustowosc(benchmark::State& state
             w = mnoz ? w * mnoznik : w + skladnik;
         }
     };
-    // Each chain from a value of its own, lest the compiler compute equal
-    // chains once.
-    int j = 0;
-    const auto poczatek = [&j] {
-        return wszedzie<W>(nieznana(kPoczatek + kOdstepLancuchow * j++));
-    };
-    W a0 = poczatek();
-    W a1 = poczatek();
-    W a2 = poczatek();
-    W a3 = poczatek();
-    W a4 = poczatek();
-    W a5 = poczatek();
-    W a6 = poczatek();
-    W a7 = poczatek();
-    W a8 = poczatek();
-    W a9 = poczatek();
-    W a10 = poczatek();
-    W a11 = poczatek();
+    Lancuchy<W> lancuchy;
     for (auto _ : state) {
         for (int r = 0; r < kPowtorzenia; ++r) {
-            krok(a0, true), krok(a1, false), krok(a2, true), krok(a3, false);
-            krok(a4, true), krok(a5, false), krok(a6, true), krok(a7, false);
-            krok(a8, true), krok(a9, false), krok(a10, true), krok(a11, false);
+            lancuchy.kazdy(krok);
         }
     }
-    W suma = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7)) + ((a8 + a9) + (a10 + a11));
-    benchmark::DoNotOptimize(suma);
+    lancuchy.zachowaj();
     naOperacje(state, kLancuchy * kPowtorzenia);
 }
 
@@ -145,6 +157,32 @@ inline __attribute__((always_inline)) void dzielenie(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
+    naOperacje(state, static_cast<int>(kKopiowane / kPasy));
+}
+
+// The twelve chains of multiplications of przepustowosc, and beside each
+// round of them one vector of the points divided by a factorial, as in
+// dzielenie: where the divider issues through a multiplication unit, as on
+// AMD's Zen 4, the multiplications wait while it does. per_point: the time
+// of one round, twelve multiplications and one division.
+template <typename W>
+inline __attribute__((always_inline)) void mnozenieZDzieleniem(benchmark::State& state) {
+    const taylor::bench::Tablice& t = taylor::bench::tablice(kKopiowane);
+    constexpr std::size_t kPasy = sizeof(W) / sizeof(double);
+    const W mnoznik = wszedzie<W>(nieznana(kMnoznik));
+    const W dzielnik = wszedzie<W>(nieznana(detail::kSilnie.silnia[kStopienDzielnika]));
+    Lancuchy<W> lancuchy;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < kKopiowane; k += kPasy) {
+            lancuchy.kazdy([&](W& a, bool) { a = a * mnoznik; });
+            W w;
+            std::memcpy(&w, t.punkty + k, sizeof w);
+            w = w / dzielnik;
+            std::memcpy(t.wynik + k, &w, sizeof w);
+        }
+        benchmark::ClobberMemory();
+    }
+    lancuchy.zachowaj();
     naOperacje(state, static_cast<int>(kKopiowane / kPasy));
 }
 
@@ -201,6 +239,7 @@ void przepustowosc128(benchmark::State& state) {
 }
 void kopia128(benchmark::State& state) { kopia<W128>(state); }
 void dzielenie128(benchmark::State& state) { dzielenie<W128>(state); }
+void mnozenieZDzieleniem128(benchmark::State& state) { mnozenieZDzieleniem<W128>(state); }
 
 template <Rodzaj rodzaj>
 __attribute__((target("avx2"))) void przepustowosc256(benchmark::State& state) {
@@ -209,6 +248,9 @@ __attribute__((target("avx2"))) void przepustowosc256(benchmark::State& state) {
 __attribute__((target("avx2"))) void kopia256(benchmark::State& state) { kopia<W256>(state); }
 __attribute__((target("avx2"))) void dzielenie256(benchmark::State& state) {
     dzielenie<W256>(state);
+}
+__attribute__((target("avx2"))) void mnozenieZDzieleniem256(benchmark::State& state) {
+    mnozenieZDzieleniem<W256>(state);
 }
 
 template <Rodzaj rodzaj>
@@ -219,20 +261,20 @@ __attribute__((target("avx512f"))) void kopia512(benchmark::State& state) { kopi
 __attribute__((target("avx512f"))) void dzielenie512(benchmark::State& state) {
     dzielenie<W512>(state);
 }
+__attribute__((target("avx512f"))) void mnozenieZDzieleniem512(benchmark::State& state) {
+    mnozenieZDzieleniem<W512>(state);
+}
 
 using Pomiar = void (*)(benchmark::State&);
 
 // The width's limits, registered where the processor has the width.
 void zarejestruj(const char* bity, detail::Wariant wariant, Pomiar mnozenie, Pomiar dodawanie,
-                 Pomiar mieszane, Pomiar dzielenie, Pomiar kopiowanie) {
+                 Pomiar mieszane, Pomiar dzielenie, Pomiar zDzieleniem, Pomiar kopiowanie) {
     const struct {
         const char* nazwa;
         Pomiar pomiar;
-    } pomiary[] = {{"mul", mnozenie},
-                   {"add", dodawanie},
-                   {"muladd", mieszane},
-                   {"div", dzielenie},
-                   {"copy", kopiowanie}};
+    } pomiary[] = {{"mul", mnozenie},  {"add", dodawanie},      {"muladd", mieszane},
+                   {"div", dzielenie}, {"muldiv", zDzieleniem}, {"copy", kopiowanie}};
     const bool jest = detail::dostepny(wariant);
     for (const auto& p : pomiary) {
         const Pomiar pomiar = p.pomiar;
@@ -251,13 +293,13 @@ void zarejestruj(const char* bity, detail::Wariant wariant, Pomiar mnozenie, Pom
 const bool kGraniceZarejestrowane = [] {
     zarejestruj("128", detail::Wariant::Podstawowy, przepustowosc128<Rodzaj::Mnozenie>,
                 przepustowosc128<Rodzaj::Dodawanie>, przepustowosc128<Rodzaj::Mieszane>,
-                dzielenie128, kopia128);
+                dzielenie128, mnozenieZDzieleniem128, kopia128);
     zarejestruj("256", detail::Wariant::Avx2, przepustowosc256<Rodzaj::Mnozenie>,
                 przepustowosc256<Rodzaj::Dodawanie>, przepustowosc256<Rodzaj::Mieszane>,
-                dzielenie256, kopia256);
+                dzielenie256, mnozenieZDzieleniem256, kopia256);
     zarejestruj("512", detail::Wariant::Avx512, przepustowosc512<Rodzaj::Mnozenie>,
                 przepustowosc512<Rodzaj::Dodawanie>, przepustowosc512<Rodzaj::Mieszane>,
-                dzielenie512, kopia512);
+                dzielenie512, mnozenieZDzieleniem512, kopia512);
     benchmark::RegisterBenchmark("BM_Opoznienie/mul", opoznienie<Rodzaj::Mnozenie>);
     benchmark::RegisterBenchmark("BM_Opoznienie/add", opoznienie<Rodzaj::Dodawanie>);
     benchmark::RegisterBenchmark("BM_Opoznienie/div", opoznienie<Rodzaj::Dzielenie>);

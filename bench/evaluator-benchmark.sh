@@ -7,8 +7,9 @@
 #
 # The limits come from the same run. Each variant's array form is bounded by
 # the throughput of its operations in its vector width (multiplications,
-# additions, the two mixed where they share units, the divider's, and a
-# vector's load and store), each measured here; the one-point form by the
+# additions, the two mixed where they share units, the divider's, the time
+# a division holds up the multiplications, and a vector's load and store),
+# each measured here; the one-point form by the
 # latency of its longest chain of dependent operations, from the measured
 # latencies. The operations are those the evaluator's own code does
 # (taylor_benchmark --taylor_operations).
@@ -59,12 +60,18 @@ awk -F, -v cpu="$cpu" "$quantile_functions"'
         b = "BM_Granica/" kind "/" bits
         return q == "med" ? med[b] : q == "lo" ? lo[b] : hi[b]
     }
-    function arraylimit(key, n, bits,    q, m, a, d, p, tm, ta, tp, td, tc, v, w) {
+    function arraylimit(key, n, bits,    q, m, a, d, p, tm, ta, tp, td, tc, sd, v, w) {
         if (!(("BM_Granica/mul/" bits) in med) || !(n in mul)) return
-        m = mul[n]; a = add[n]; d = div[n]; p = m < a ? m : a
+        a = add[n]; d = div[n]
         for (w = 1; w <= 3; w++) {
             q = w == 1 ? "med" : w == 2 ? "lo" : "hi"
             tm = g("mul", bits, q); ta = g("add", bits, q); td = g("div", bits, q); tc = g("copy", bits, q)
+            # What a division takes from the multiplication units: a round of
+            # twelve multiplications with one division beside them, less the
+            # twelve alone: each division of a sum counts as that many more
+            # multiplications.
+            sd = g("muldiv", bits, q) - 12 * tm; if (sd < 0) sd = 0
+            m = mul[n] + d * sd / tm; p = m < a ? m : a
             # A multiplication and an addition side by side, where they share units.
             tp = 2 * g("muladd", bits, q)
             v = m * tm; if (a * ta > v) v = a * ta
@@ -146,13 +153,13 @@ awk -F, -v cpu="$cpu" "$quantile_functions"'
         }
         if (tsc != "") printf "the system reports: %s\n", tsc
         printf "\nthis machine: one operation on one vector, ns (cycles at that clock)\n"
-        printf "%-6s %-15s %-15s %-15s %-15s %-15s\n", "bits", "mul", "add", "mul|add mixed", "div", "load+store"
+        printf "%-6s %-15s %-15s %-15s %-15s %-15s %-15s\n", "bits", "mul", "add", "mul|add mixed", "div", "12 mul + div", "load+store"
         for (w = 1; w <= 3; w++) {
             b = w == 1 ? 128 : w == 2 ? 256 : 512
             if (!(("BM_Granica/mul/" b) in med)) continue
             printf "%-6s", b
-            split("mul add muladd div copy", kinds, " ")
-            for (k = 1; k <= 5; k++) {
+            split("mul add muladd div muldiv copy", kinds, " ")
+            for (k = 1; k <= 6; k++) {
                 v = med["BM_Granica/" kinds[k] "/" b]
                 printf " %-15s", sprintf("%.3f (%.2f)", v * 1e9, v * 1e9 * clock)
             }

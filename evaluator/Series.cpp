@@ -17,7 +17,6 @@
 #include <atomic>
 #include <cstddef>
 #include <limits>
-#include <type_traits>
 #include <utility>
 
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
@@ -41,25 +40,18 @@ constexpr unsigned int kStanAvx512 = 0xe6u;
 
 // Vectors a block, side by side: their sums are independent, so the
 // processor works on all of them at once. Four in the general loop; two in
-// the unrolled code, whose straight lines the processor overlaps from one
-// block to the next by itself: measured as fast with two as with four, with
-// 256 and with 512 bits, at half the code (and half the compile time under
-// the sanitizers).
+// the unrolled code, which does them step by step and whose straight lines
+// the processor overlaps from one block to the next by itself: measured
+// faster than three or four with 128 and 256 bits, and as fast with 512.
 constexpr std::size_t kObok = 4;
 constexpr std::size_t kObokStale = 2;
 
-// The sums of K vectors by the code of the fixed step count N, one vector
-// after the other in the code.
+// The sums of K vectors by the code of the fixed step count N.
 template <int N>
 struct StalaIlosc {
     template <typename W, std::size_t K>
     TAYLOR_ALWAYS_INLINE void operator()(const W (&x)[K], W (&S)[K]) const {
-        kolejno(x, S, std::make_index_sequence<K>());
-    }
-
-    template <typename W, std::size_t K, std::size_t... k>
-    TAYLOR_ALWAYS_INLINE void kolejno(const W (&x)[K], W (&S)[K], std::index_sequence<k...>) const {
-        ((S[k] = sumaStala<N>(x[k])), ...);
+        sumyStale<N>(x, S);
     }
 };
 
@@ -113,16 +105,13 @@ TAYLOR_ALWAYS_INLINE Wykonanie wykonaj(Wariant kod, const double* x, double* wyn
 // Blocks of the fixed step count N, and of any step count, once for each
 // variant. Every step count has functions of its own, which keeps each one
 // small for the compiler.
-// Without AVX, vectors of two for the short sums, as wide as the registers;
-// from some 20 steps on, where a block's chains of additions outlast the
-// processor's window on the code, vectors of four, each operation on two
-// registers, so that two chains advance together (measured at 20 and 32).
-constexpr int kNajwiekszaKrotkaIlosc = 20;
-
+// Without AVX, vectors of two, as wide as the registers. (Vectors of four,
+// each operation on two registers, were faster from some 20 steps on while
+// the sums ran one after the other in the code; step by step, vectors of
+// two are: measured at 20 and 32 steps.)
 template <int N>
 Wykonanie blokiStalePodstawowe(const double* x, double* wynik, std::size_t ile) {
-    using W = std::conditional_t<(N <= kNajwiekszaKrotkaIlosc), Wektor2, Wektor4>;
-    return wykonaj<W, kObokStale>(Wariant::Podstawowy, x, wynik, ile, StalaIlosc<N>());
+    return wykonaj<Wektor2, kObokStale>(Wariant::Podstawowy, x, wynik, ile, StalaIlosc<N>());
 }
 
 // Without AVX a vector of four takes two registers, too few for the

@@ -155,7 +155,11 @@ TAYLOR_ALWAYS_INLINE void krokStaly(T* potegi, T& kwadrat, T& S) {
     if constexpr (i == h && i > 1) {
         kwadrat = kwadrat * kwadrat;
     }
-    potegi[i] = potegi[i - h] * kwadrat;
+    // x^N itself is never read: its term is not added, and x^(N + 1) is
+    // x^(N + 1 - h) * x^h with h > 1 from N = 1 on.
+    if constexpr (i != N || N == 0) {
+        potegi[i] = potegi[i - h] * kwadrat;
+    }
     if constexpr (i < N) {
         S = S + rozlej<T>(kSilnie.odwrotnosc[i]) * potegi[i];
     } else if constexpr (i == N + 1) {
@@ -180,6 +184,68 @@ template <int N, typename T>
 TAYLOR_ALWAYS_INLINE T sumaStala(const T& x) {
     static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
     return sumaStala<N>(x, std::make_integer_sequence<int, N + 1>());
+}
+
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define TAYLOR_PRZYPINANIE 1
+// The widest vector that an assembler statement takes in a register: Clang
+// takes none wider than the build's own instruction set, even in a function
+// compiled for a wider one.
+#if defined(__clang__) && !defined(__AVX__)
+constexpr std::size_t kNajszerszyPrzypinany = 16;
+#else
+constexpr std::size_t kNajszerszyPrzypinany = 32;
+#endif
+#endif
+
+// v unchanged, held in a register at this point of the code: the compiler
+// moves no operation on v from one side of it to the other. (An empty
+// assembler statement, so the value and its bits stay as they are.) For
+// vectors of up to 256 bits on x86, in code compiled for their width;
+// elsewhere nothing.
+template <typename T>
+TAYLOR_ALWAYS_INLINE void przypnij(T& v) {
+#if defined(TAYLOR_PRZYPINANIE)
+    if constexpr (sizeof(T) <= kNajszerszyPrzypinany) {
+        __asm__ volatile("" : "+x"(v));
+    }
+#else
+    static_cast<void>(v);
+#endif
+}
+
+// sumaStala<N> for K sums side by side, step by step, each step done for
+// every sum before the next. Each sum is pinned after each step, or GCC
+// orders the code sum by sum again. From some 20 steps on, the additions of
+// one sum, each waiting for the one before, would then fill the processor's
+// window before the next sum's work is in it. (Measured with 256-bit
+// vectors at 20 and 32 steps: 18 and 33 % less time pinned. With 512-bit
+// ones, which take twice the points in the same window, pinning gains
+// nothing, and they are left free.)
+template <int N, int i, typename T, std::size_t K, std::size_t... k>
+TAYLOR_ALWAYS_INLINE void krokiStale(T (&potegi)[K][static_cast<std::size_t>(N) + 2],
+                                     T (&kwadrat)[K], T (&S)[K], std::index_sequence<k...>) {
+    (krokStaly<N, i>(potegi[k], kwadrat[k], S[k]), ...);
+    (przypnij(S[k]), ...);
+}
+
+template <int N, typename T, std::size_t K, int... I>
+TAYLOR_ALWAYS_INLINE void sumyStale(const T (&x)[K], T (&S)[K], std::integer_sequence<int, I...>) {
+    T potegi[K][static_cast<std::size_t>(N) + 2];
+    T kwadrat[K];
+    for (std::size_t k = 0; k < K; ++k) {
+        potegi[k][0] = rozlej<T>(1.0);
+        kwadrat[k] = x[k] - rozlej<T>(a);
+        S[k] = rozlej<T>(N > 0 ? 1.0 : 0.0);
+    }
+    (krokiStale<N, I + 1>(potegi, kwadrat, S, std::make_index_sequence<K>()), ...);
+}
+
+// S[k] = sumaStala<N>(x[k]) for k < K, for vectors of points.
+template <int N, typename T, std::size_t K>
+TAYLOR_ALWAYS_INLINE void sumyStale(const T (&x)[K], T (&S)[K]) {
+    static_assert(N >= 0 && N <= kNajwiekszaStalaIlosc);
+    sumyStale<N>(x, S, std::make_integer_sequence<int, N + 1>());
 }
 
 // The powers that the general loop keeps: those below this degree. The run
@@ -242,7 +308,11 @@ TAYLOR_ALWAYS_INLINE void sumyDowolne(const T (&x)[K], int n, T (&S)[K]) {
             }
         }
         const int przed = std::min(2 * h, ostatniWyraz + 1);
-        if (2 * h <= kZachowanePotegi) {
+        // A power x^j of this run, h <= j < 2h, is read again only by a
+        // degree j + H of a later run, H >= 2h, or by the correction's
+        // x^(n + 1) = x^j * x^H: at 3h at the soonest. Not kept where the
+        // sum ends before.
+        if (2 * h <= kZachowanePotegi && 3 * h <= n + 1) {
             przebiegPoteg<true>(potegi, kwadrat, h, od, przed, S);
         } else {
             przebiegPoteg<false>(potegi, kwadrat, h, od, przed, S);
