@@ -375,6 +375,10 @@ double suma(const Sposob& s, double x, int n) {
     return sumaW<double>(s, x, n);
 }
 
+double roznica(Typ t, double x, double a) {
+    return t == Typ::Float ? static_cast<double>(doFloat(x) - doFloat(a)) : x - a;
+}
+
 Rozpisana rozpisz(const Sposob& s, double x, int n) {
     return s.typ == Typ::Float ? rozpiszW<float>(s, x, n) : rozpiszW<double>(s, x, n);
 }

@@ -56,6 +56,9 @@ struct Sposob {
 // a float value. With the defaults it is the program's own sum, to the bit.
 double suma(const Sposob& s, double x, int n);
 
+// d = x - a as suma rounds it: in float fl(fl(x) - fl(a)).
+double roznica(Typ t, double x, double a);
+
 // The values suma adds, in the order it adds them, each with the running
 // value after it (for the compensated sum s + c, rounded), and the result.
 // The values are those at d, at -d where the reciprocal takes 1 / S(-d),

@@ -222,7 +222,8 @@ const std::vector<Polecenie>& polecenia() {
          "where the error comes from: truncation and rounding",
          nullptr,
          {at(punktDokladnie(), "a point, {}; repeat it"),
-          maksKrokow("the largest number of steps, {}", krokiDokladnie(), "20"), forma()},
+          maksKrokow("the largest number of steps, {}", krokiDokladnie(), "20"), forma(), metoda(),
+          typ(), srodek()},
          "For each point and each number of steps n from 0 to N, the error of the sum\n"
          "split exactly into truncation and rounding, with a bound of each: one line\n"
          "\"x n S exact error relative truncation rounding truncation_bound\n"
@@ -247,7 +248,7 @@ const std::vector<Polecenie>& polecenia() {
         {"terms",
          "the terms of the sum at one point, one by one",
          &kPunktWyrazow,
-         {krokiWiersz(kLiczbaKrokow, krokiDokladnie(), "4"), forma()},
+         {krokiWiersz(kLiczbaKrokow, krokiDokladnie(), "4"), forma(), metoda(), typ(), srodek()},
          "The call, then \"# i t S\", then for each term in the order the sum adds them\n"
          "\"i t S\": its degree, the term, and the sum after it, with 17 significant\n"
          "digits. For the program's sum the last term is the correction, of degree\n"
