@@ -55,10 +55,11 @@ inline int wyrazy(double x, int n, Forma forma, const std::string& wywolanie,
     s.forma = forma;
     return wyrazy(x, n, s, wywolanie, wyjscie);
 }
-// The call and a header, then n + 1 terms in either form, and for any way
-// but the program's own at most the result's line more.
-inline long long linieWyrazow(int n, bool domyslnie = true) {
-    return n + (domyslnie ? 3LL : 4LL);
+// The call and a header, then n + 1 terms in either form.
+inline long long linieWyrazow(int n) { return n + 3LL; }
+// For any way: the call and a header, the values it adds, the result's line.
+inline long long linieWyrazow(const Rozpisana& r) {
+    return 2LL + static_cast<long long>(r.skladniki.size()) + (r.osobnyWynik ? 1 : 0);
 }
 inline constexpr long long kNajdluzszaLiniaWyrazow =
     szerokosc::kCalkowita + 2 * (1 + szerokosc::kDokladna) + szerokosc::kKoniecLinii;

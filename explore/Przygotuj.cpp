@@ -163,7 +163,8 @@ Zadanie przygotujWyrazy(const Argumenty& argumenty) {
     const Sposob s = sposob(a);
     sprawdzPrace("terms", praca(s.metoda, n));
     std::string w = wywolanie(argumenty);
-    return {zWywolaniem({linieWyrazow(n, domyslny(s)), kNajdluzszaLiniaWyrazow}, w),
+    const long long linie = domyslny(s) ? linieWyrazow(n) : linieWyrazow(rozpisz(s, x, n));
+    return {zWywolaniem({linie, kNajdluzszaLiniaWyrazow}, w),
             [x, n, s, w = std::move(w)] { return wyrazy(x, n, s, w); }};
 }
 

@@ -425,17 +425,23 @@ bool AnatomiaSposobu::najwiekszyHornera(Wiersz& w) {
             const Przedzialy& p = sumy[static_cast<std::size_t>(i - 1)];
             Calkowita dol = szczyt.dol - p.gora;
             Calkowita gor = szczyt.gora - p.dol;
+            const Przedzialy& t = moduly[static_cast<std::size_t>(i - 1)];
+            if (t.dol == 0) {
+                return false;
+            }
             if (dol <= 0 && gor >= 0) {
+                // An addend that may be 0 (at d = -(i + 1), say, h_i is 0)
+                // counts only where its bound reaches the largest so far.
+                const Calkowita modul = std::max(Calkowita(-dol), gor);
+                if (wGore(modul, t.dol) <= najwiekszy) {
+                    continue;
+                }
                 return false;
             }
             if (gor < 0) {
                 std::swap(dol, gor);
                 dol = -dol;
                 gor = -gor;
-            }
-            const Przedzialy& t = moduly[static_cast<std::size_t>(i - 1)];
-            if (t.dol == 0) {
-                return false;
             }
             if (!dodaj({(dol << uF) / t.gora, sufitPrzez(gor << uF, t.dol)})) {
                 return false;
