@@ -4,7 +4,9 @@
 // way adds against its sum.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -56,6 +58,12 @@ bool tenSamPunkt(const Rzad& a, const Rzad& b) {
 // Equal bits, or both NaN.
 bool rowne(double a, double b) { return takieSameBity(a, b) || (a != a && b != b); }
 
+// The exact columns of a row: S, exact, error, relative, truncation,
+// rounding and largest.
+std::array<double, 7> kolumny(const taylor::reference::Wiersz& w) {
+    return {w.S, w.dokladna, w.blad, w.wzgledny, w.obciecie, w.zaokraglenie, w.najwiekszy};
+}
+
 class Sposoby : public testing::TestWithParam<Metoda> {};
 
 // Every exact column, for every type, form, centre and point of the table.
@@ -79,10 +87,9 @@ TEST_P(Sposoby, Golden) {
                     w = anatomia.nastepny();
                     ++n;
                 }
-                const double policzone[] = {w.S,        w.dokladna,     w.blad,      w.wzgledny,
-                                            w.obciecie, w.zaokraglenie, w.najwiekszy};
-                const double oczekiwane[] = {r.S,        r.dokladna,     r.blad,      r.wzgledny,
-                                             r.obciecie, r.zaokraglenie, r.najwiekszy};
+                const std::array<double, 7> policzone = kolumny(w);
+                const std::array<double, 7> oczekiwane = {
+                    r.S, r.dokladna, r.blad, r.wzgledny, r.obciecie, r.zaokraglenie, r.najwiekszy};
                 for (std::size_t c = 0; c < std::size(policzone); ++c) {
                     EXPECT_TRUE(rowne(policzone[c], oczekiwane[c]))
                         << taylor::nazwa(r.typ) << " form " << static_cast<int>(r.forma)
@@ -108,12 +115,8 @@ TEST(SposobDomyslny, AsTheForwardAnalysis) {
             taylor::reference::AnatomiaSposobu nowa(sposob(Metoda::Forward, Typ::Double, forma, 0.0),
                                                     x);
             for (int n = 0; n <= 175; ++n) {
-                const taylor::reference::Wiersz a = stara.nastepny();
-                const taylor::reference::Wiersz b = nowa.nastepny();
-                const double lewe[] = {a.S,        a.dokladna,     a.blad,      a.wzgledny,
-                                       a.obciecie, a.zaokraglenie, a.najwiekszy};
-                const double prawe[] = {b.S,        b.dokladna,     b.blad,      b.wzgledny,
-                                        b.obciecie, b.zaokraglenie, b.najwiekszy};
+                const std::array<double, 7> lewe = kolumny(stara.nastepny());
+                const std::array<double, 7> prawe = kolumny(nowa.nastepny());
                 for (std::size_t c = 0; c < std::size(lewe); ++c) {
                     EXPECT_TRUE(rowne(lewe[c], prawe[c]))
                         << "x = " << x << " n = " << n << " column " << c << ": " << lewe[c]
