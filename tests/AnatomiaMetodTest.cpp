@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Metody, Sposoby, testing::ValuesIn(taylor::kMetody));
 // the analysis of the forward sum, wherever its rules turn.
 TEST(SposobDomyslny, AsTheForwardAnalysis) {
     for (const Forma forma : {Forma::Programu, Forma::Podrecznikowa}) {
-        for (const double x : {-20.0, -1.0, -0.0, 2.5, 1e-300, 5e-324, 66.0, 709.75, -745.0}) {
+        for (const double x :
+             {-20.0, -1.0, -0.0, 2.5, 1e-300, -2.5e-308, 5e-324, 66.0, 709.75, -745.0}) {
             taylor::reference::Anatomia stara(x, forma);
             taylor::reference::AnatomiaSposobu nowa(sposob(Metoda::Forward, Typ::Double, forma, 0.0),
                                                     x);

@@ -390,9 +390,9 @@ def way_rows(f, name, program, a, x, steps):
 
 
 # The points where the ways fail differently: cancellation, x = 0 and its
-# neighbours, a tiny point, growth, the ends of double's range and a
+# neighbours, tiny points of either sign, growth, the ends of double's range and a
 # subnormal e^x, about 0 and two other centres.
-WAY_POINTS = [-20.0, -1.0, 0.0, -0.0, 1e-300, 20.0, 700.0, -745.0, -740.0]
+WAY_POINTS = [-20.0, -1.0, 0.0, -0.0, 1e-300, -2.5e-308, 20.0, 700.0, -745.0, -740.0]
 WAY_CENTRES = [0.0, 1.5, -20.0]
 WAY_STEPS = [0, 1, 2, 5, 20, 60]
 
@@ -488,7 +488,7 @@ def way_terms(f, name, x, a, n, program):
 WAY_TERMS = [
     ("horner", methods.DOUBLE, -20.0, 0.0, 20, True),
     ("recurrence", methods.FLOAT, 1.0, 0.0, 40, True),
-    ("reciprocal", methods.FLOAT, -20.0, 1.5, 30, False),
+    ("reciprocal", methods.FLOAT, -20.0, 1.5, 28, False),
     ("reduced", methods.DOUBLE, 700.0, 0.0, 10, True),
     ("compensated", methods.DOUBLE, -1.0, 0.0, 6, False),
     ("backward", methods.DOUBLE, 20.0, -20.0, 12, True),
