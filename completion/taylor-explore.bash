@@ -7,9 +7,9 @@ _taylor_explore_options() {
     case $1 in
     sweep) echo "--steps --from --to --by --output" ;;
     value) echo "--steps --form --method --type --center" ;;
-    terms) echo "--steps --form" ;;
+    terms) echo "--steps --form --method --type --center" ;;
     convergence) echo "--at --max-steps --form --method --type --center" ;;
-    anatomy) echo "--at --max-steps --form" ;;
+    anatomy) echo "--at --max-steps --form --method --type --center" ;;
     needed) echo "--tolerance --from --to --by --max-steps --form --method --type --center" ;;
     compare) echo "--steps --from --to --by --form --type --center --methods" ;;
     curves) echo "--steps --from --to --by --form --method --type --center" ;;

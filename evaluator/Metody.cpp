@@ -147,30 +147,47 @@ int wyrazy(T d, Forma forma, int n, T* wynik) {
 
 constexpr int kNajwiecejWyrazow = detail::kNajwiekszaSkonczonaSilnia + 2;
 
-template <typename T>
-T wPrzod(T d, Forma forma, int n) {
+// What a sum tells of each value it adds: nothing for suma itself, each
+// step for rozpisz. The running value of the compensated sum is s + c, which
+// the sum itself forms only at the end.
+struct BezSladu {
+    template <typename T>
+    void operator()(int, T, T) const {}
+    template <typename T>
+    void operator()(int, T, T, T) const {}
+};
+
+// The degree of the j-th of the `ile` values wyrazy gives.
+int stopienWyrazu(int j, int ile, Forma forma, int n) {
+    return forma == Forma::Programu && j == ile - 1 ? n + 1 : j;
+}
+
+template <typename T, typename K = BezSladu>
+T wPrzod(T d, Forma forma, int n, K&& krok = K()) {
     T w[kNajwiecejWyrazow];
     const int ile = wyrazy(d, forma, n, w);
     T S = T(0);
     for (int j = 0; j < ile; ++j) {
         S = S + w[j];
+        krok(stopienWyrazu(j, ile, forma, n), w[j], S);
     }
     return S;
 }
 
-template <typename T>
-T wTyl(T d, Forma forma, int n) {
+template <typename T, typename K = BezSladu>
+T wTyl(T d, Forma forma, int n, K&& krok = K()) {
     T w[kNajwiecejWyrazow];
     const int ile = wyrazy(d, forma, n, w);
     T S = T(0);
     for (int j = ile - 1; j >= 0; --j) {
         S = S + w[j];
+        krok(stopienWyrazu(j, ile, forma, n), w[j], S);
     }
     return S;
 }
 
-template <typename T>
-T skompensowana(T d, Forma forma, int n) {
+template <typename T, typename K = BezSladu>
+T skompensowana(T d, Forma forma, int n, K&& krok = K()) {
     T w[kNajwiecejWyrazow];
     const int ile = wyrazy(d, forma, n, w);
     T s = T(0);
@@ -183,14 +200,15 @@ T skompensowana(T d, Forma forma, int n) {
             c = c + ((w[j] - t) + s);
         }
         s = t;
+        krok(stopienWyrazu(j, ile, forma, n), w[j], s, c);
     }
     return s + c;
 }
 
 // Once a term is 0 every later one is 0 too and adds nothing; once the sum
 // is NaN it stays NaN: the loop stops there, with the same result.
-template <typename T>
-T rekurencja(T d, Forma forma, int n) {
+template <typename T, typename K = BezSladu>
+T rekurencja(T d, Forma forma, int n, K&& krok = K()) {
     const int ostatni = forma == Forma::Programu ? n - 1 : n;
     T S = T(0);
     T t = T(1);
@@ -200,6 +218,7 @@ T rekurencja(T d, Forma forma, int n) {
             t = t * d / static_cast<T>(i);
         }
         S = S + t;
+        krok(i, t, S);
         if ((t == T(0) && i > 0) || S != S) {
             return S;
         }
@@ -211,27 +230,36 @@ T rekurencja(T d, Forma forma, int n) {
             }
         }
         S = S + t;
+        krok(n + 1, t, S);
     }
     return S;
 }
 
-template <typename T>
-T horner(T d, Forma forma, int n) {
+// Each step is told by the degree the nested sum has reached: h = 1 holds
+// the top degree, and the step that divides by i brings in degree i - 1.
+template <typename T, typename K = BezSladu>
+T horner(T d, Forma forma, int n, K&& krok = K()) {
     const int gora = forma == Forma::Programu ? n - 1 : n;
     if (gora < 0) {
         // No term below the correction: the sum is 0 + the correction.
         T w[kNajwiecejWyrazow];
         wyrazy(d, forma, n, w);
-        return T(0) + w[0];
+        const T S = T(0) + w[0];
+        krok(n + 1, w[0], S);
+        return S;
     }
     T h = T(1);
+    krok(gora, h, h);
     for (int i = gora; i >= 1; --i) {
-        h = T(1) + h * d / static_cast<T>(i);
+        const T dodany = h * d / static_cast<T>(i);
+        h = T(1) + dodany;
+        krok(i - 1, dodany, h);
     }
     if (forma == Forma::Programu) {
         const Silnie<T>& s = silnie<T>();
         const T c = n + 1 <= s.ostatnia ? pow(d, n + 1) / s.silnia[n + 1] : T(0);
         h = h + c;
+        krok(n + 1, c, h);
     }
     return h;
 }
@@ -250,33 +278,53 @@ Zredukowany zredukujW(T d) {
     return {static_cast<int>(kd), static_cast<double>(r)};
 }
 
-template <typename T>
-T metoda(Metoda m, T d, Forma forma, int n) {
+template <typename T, typename K = BezSladu>
+T metoda(Metoda m, T d, Forma forma, int n, K&& krok = K()) {
     switch (m) {
         case Metoda::Forward:
-            return wPrzod(d, forma, n);
+            return wPrzod(d, forma, n, krok);
         case Metoda::Backward:
-            return wTyl(d, forma, n);
+            return wTyl(d, forma, n, krok);
         case Metoda::Recurrence:
-            return rekurencja(d, forma, n);
+            return rekurencja(d, forma, n, krok);
         case Metoda::Horner:
-            return horner(d, forma, n);
+            return horner(d, forma, n, krok);
         case Metoda::Compensated:
-            return skompensowana(d, forma, n);
+            return skompensowana(d, forma, n, krok);
         case Metoda::Reciprocal:
-            return d < T(0) ? T(1) / wPrzod(-d, forma, n) : wPrzod(d, forma, n);
+            return d < T(0) ? T(1) / wPrzod(-d, forma, n, krok) : wPrzod(d, forma, n, krok);
         case Metoda::Reduced: {
             const Zredukowany z = zredukujW(d);
-            return skaluj(wPrzod(wTypie<T>(z.r), forma, n), z.k);
+            return skaluj(wPrzod(wTypie<T>(z.r), forma, n, krok), z.k);
         }
     }
-    return wPrzod(d, forma, n);
+    return wPrzod(d, forma, n, krok);
 }
 
-template <typename T>
-T sumaW(const Sposob& s, double x, int n) {
+template <typename T, typename K = BezSladu>
+T sumaW(const Sposob& s, double x, int n, K&& krok = K()) {
     const T d = wTypie<T>(x) - wTypie<T>(s.srodek);
-    return wTypie<T>(s.wykladnikSrodka) * metoda<T>(s.metoda, d, s.forma, n);
+    return wTypie<T>(s.wykladnikSrodka) * metoda<T>(s.metoda, d, s.forma, n, krok);
+}
+
+// Keeps each value a sum adds, as rozpisz gives it.
+template <typename T>
+struct Zapis {
+    Rozpisana& r;
+    void operator()(int i, T wyraz, T biezaca) const {
+        r.skladniki.push_back({i, static_cast<double>(wyraz), static_cast<double>(biezaca)});
+    }
+    void operator()(int i, T wyraz, T s, T c) const { (*this)(i, wyraz, s + c); }
+};
+
+template <typename T>
+Rozpisana rozpiszW(const Sposob& s, double x, int n) {
+    Rozpisana r;
+    r.wynik = static_cast<double>(sumaW<T>(s, x, n, Zapis<T>{r}));
+    const T d = wTypie<T>(x) - wTypie<T>(s.srodek);
+    r.osobnyWynik = s.srodek != 0.0 || s.metoda == Metoda::Reduced ||
+                    (s.metoda == Metoda::Reciprocal && d < T(0));
+    return r;
 }
 
 }  // namespace
@@ -325,6 +373,14 @@ double suma(const Sposob& s, double x, int n) {
         return static_cast<double>(sumaW<float>(s, x, n));
     }
     return sumaW<double>(s, x, n);
+}
+
+double roznica(Typ t, double x, double a) {
+    return t == Typ::Float ? static_cast<double>(doFloat(x) - doFloat(a)) : x - a;
+}
+
+Rozpisana rozpisz(const Sposob& s, double x, int n) {
+    return s.typ == Typ::Float ? rozpiszW<float>(s, x, n) : rozpiszW<double>(s, x, n);
 }
 
 long long praca(Metoda m, int n) {

@@ -4,6 +4,7 @@
 #define TAYLOR_EVALUATOR_METODY_H
 
 #include <cstddef>
+#include <vector>
 
 #include "evaluator/Sumy.h"
 
@@ -54,6 +55,23 @@ struct Sposob {
 // first rounded to float, d = x - a is a float subtraction and the result is
 // a float value. With the defaults it is the program's own sum, to the bit.
 double suma(const Sposob& s, double x, int n);
+
+// d = x - a as suma rounds it: in float fl(fl(x) - fl(a)).
+double roznica(Typ t, double x, double a);
+
+// The values suma adds, in the order it adds them, each with the running
+// value after it (for the compensated sum s + c, rounded), and the result.
+// The values are those at d, at -d where the reciprocal takes 1 / S(-d),
+// at r for the reduced sum; Horner's rule gives the start h = 1, then for
+// each step the rounded h * d / i it adds and the new h, told by the degree
+// i - 1 the step brings in. osobnyWynik: a last operation (the product by
+// E_a, the quotient, the scaling by 2^k) follows the last running value.
+struct Rozpisana {
+    std::vector<Skladnik> skladniki;
+    bool osobnyWynik = false;
+    double wynik = 0.0;
+};
+Rozpisana rozpisz(const Sposob& s, double x, int n);
 
 // Degree i, in the type: from the top of the table on the factorial is
 // infinite and the term of degree i is 0. 170 in double, 34 in float.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluator/Metody.h"
 #include "evaluator/Series.h"
 #include "evaluator/Sumy.h"
 #include "explore/Polecenia.h"
@@ -20,8 +21,17 @@ namespace taylor::explore {
 // "x n S exact error relative truncation rounding truncation_bound
 // rounding_bound largest", exact (reference/Dokladne.h); one block a point.
 // The lines of convergence: the call and a header first.
-int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+int anatomia(const std::vector<double>& punkty, int maksKrokow, const Sposob& sposob,
              const std::string& wywolanie, std::FILE* wyjscie = stdout);
+inline int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
+                    const std::string& wywolanie, std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return anatomia(punkty, maksKrokow, s, wywolanie, wyjscie);
+}
+// Whether a way is the program's own sum (forward, double, centre 0), which
+// keeps the analysis of the forward sum.
+bool domyslny(const Sposob& s);
 inline long long linieAnatomii(std::size_t punkty, int maksKrokow) {
     return linieZbieznosci(punkty, maksKrokow);
 }
@@ -35,10 +45,22 @@ inline long long wierszeAnatomii(std::size_t punkty, int maksKrokow) {
     return static_cast<long long>(punkty) * (maksKrokow + 1LL);
 }
 
-// "i t S" for each term the sum with n steps adds, in order.
-int wyrazy(double x, int n, Forma forma, const std::string& wywolanie, std::FILE* wyjscie = stdout);
+// "i t S" for each value the way's sum with n steps adds, in order, then
+// "# result V" where a last operation follows (rozpisz, evaluator/Metody.h).
+int wyrazy(double x, int n, const Sposob& sposob, const std::string& wywolanie,
+           std::FILE* wyjscie = stdout);
+inline int wyrazy(double x, int n, Forma forma, const std::string& wywolanie,
+                  std::FILE* wyjscie = stdout) {
+    Sposob s;
+    s.forma = forma;
+    return wyrazy(x, n, s, wywolanie, wyjscie);
+}
 // The call and a header, then n + 1 terms in either form.
 inline long long linieWyrazow(int n) { return n + 3LL; }
+// For any way: the call and a header, the values it adds, the result's line.
+inline long long linieWyrazow(const Rozpisana& r) {
+    return 2LL + static_cast<long long>(r.skladniki.size()) + (r.osobnyWynik ? 1 : 0);
+}
 inline constexpr long long kNajdluzszaLiniaWyrazow =
     szerokosc::kCalkowita + 2 * (1 + szerokosc::kDokladna) + szerokosc::kKoniecLinii;
 

@@ -145,13 +145,14 @@ Zadanie przygotujAnatomie(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const std::vector<double> punkty = a.wszystkie(O::at);
     const int n = a[O::maksKrokow];
-    const Forma f = a[O::forma];
+    const Sposob s = sposob(a);
+    sprawdzPrace("anatomy", static_cast<long long>(punkty.size()) * pracaDo(s.metoda, n));
     std::string w = wywolanie(argumenty);
     return {
         zWywolaniem({linieAnatomii(punkty.size(), n), kNajdluzszaLiniaAnatomii,
                      wierszeAnatomii(punkty.size(), n), kNajwiecejWierszyDokladnych, "exact rows"},
                     w),
-        [punkty, n, f, w = std::move(w)] { return anatomia(punkty, n, f, w); }};
+        [punkty, n, s, w = std::move(w)] { return anatomia(punkty, n, s, w); }};
 }
 
 Zadanie przygotujWyrazy(const Argumenty& argumenty) {
@@ -159,10 +160,12 @@ Zadanie przygotujWyrazy(const Argumenty& argumenty) {
     const Dla<O> a(argumenty);
     const double x = a[O::x];
     const int n = a[O::kroki];
-    const Forma f = a[O::forma];
+    const Sposob s = sposob(a);
+    sprawdzPrace("terms", praca(s.metoda, n));
     std::string w = wywolanie(argumenty);
-    return {zWywolaniem({linieWyrazow(n), kNajdluzszaLiniaWyrazow}, w),
-            [x, n, f, w = std::move(w)] { return wyrazy(x, n, f, w); }};
+    const long long linie = domyslny(s) ? linieWyrazow(n) : linieWyrazow(rozpisz(s, x, n));
+    return {zWywolaniem({linie, kNajdluzszaLiniaWyrazow}, w),
+            [x, n, s, w = std::move(w)] { return wyrazy(x, n, s, w); }};
 }
 
 Zadanie przygotujPotrzebne(const Argumenty& argumenty) {

@@ -222,7 +222,8 @@ const std::vector<Polecenie>& polecenia() {
          "where the error comes from: truncation and rounding",
          nullptr,
          {at(punktDokladnie(), "a point, {}; repeat it"),
-          maksKrokow("the largest number of steps, {}", krokiDokladnie(), "20"), forma()},
+          maksKrokow("the largest number of steps, {}", krokiDokladnie(), "20"), forma(), metoda(),
+          typ(), srodek()},
          "For each point and each number of steps n from 0 to N, the error of the sum\n"
          "split exactly into truncation and rounding, with a bound of each: one line\n"
          "\"x n S exact error relative truncation rounding truncation_bound\n"
@@ -230,13 +231,22 @@ const std::vector<Polecenie>& polecenia() {
          "columns, as in convergence. exact is e^x; error e^x-S; relative\n"
          "(e^x-S)/e^x; truncation e^x-P and rounding P-S, P being the same terms in\n"
          "exact arithmetic. The two bounds hold rigorously; rounding_bound says\n"
-         "underflow or overflow where a product leaves double's normal range and no\n"
-         "such bound holds. largest is the largest exact term. Every number is the\n"
+         "underflow or overflow where an operation leaves the type's normal range and\n"
+         "no such bound holds. largest is the largest exact term. Every number is the\n"
          "double nearest to the exact value, with 17 significant digits; the bounds\n"
          "are rounded up. Two blank lines part the points.\n"
+         "\n"
+         "With another method, type or centre, S is that way's sum and P the exact\n"
+         "value of what it evaluates, with d = x-a exact: e^a times the terms in d,\n"
+         "summed exactly. For the reciprocal at a negative d, P is e^a/T(|d|), T the\n"
+         "exact sum at |d|. For the reduced sum, P is e^a*2^k*T(d-k*ln2), with its own\n"
+         "k and the exact ln 2. So rounding includes the rounding of x, a, d, r and\n"
+         "e^a. largest is the largest exact term the way adds; for horner, the largest\n"
+         "exact h*d/i, or 1.\n"
          "Refused: more than {wiersze} rows in all.\n",
          "  taylor-explore anatomy --at -20 --max-steps 100\n"
-         "  taylor-explore anatomy --at 1 --max-steps 100 --form textbook\n",
+         "  taylor-explore anatomy --at 1 --max-steps 100 --form textbook\n"
+         "  taylor-explore anatomy --at -20 --max-steps 100 --method reduced\n",
          {"x", "n", "S", "exact", "error", "relative", "truncation", "rounding", "truncation_bound",
           "rounding_bound", "largest"},
          nullptr,
@@ -247,13 +257,24 @@ const std::vector<Polecenie>& polecenia() {
         {"terms",
          "the terms of the sum at one point, one by one",
          &kPunktWyrazow,
-         {krokiWiersz(kLiczbaKrokow, krokiDokladnie(), "4"), forma()},
+         {krokiWiersz(kLiczbaKrokow, krokiDokladnie(), "4"), forma(), metoda(), typ(), srodek()},
          "The call, then \"# i t S\", then for each term in the order the sum adds them\n"
          "\"i t S\": its degree, the term, and the sum after it, with 17 significant\n"
          "digits. For the program's sum the last term is the correction, of degree\n"
-         "n+1.\n",
+         "n+1.\n"
+         "\n"
+         "With another method, type or centre, the lines are the values that way adds,\n"
+         "each as it computes it, in its type. The terms are in d = x-a; the\n"
+         "reciprocal at a negative d shows those at |d|, the reduced sum those at r.\n"
+         "Degrees whose factorial is infinite in the type add nothing and are left out.\n"
+         "horner shows its start h = 1, then each step from the top down: the degree\n"
+         "it brings in, the rounded h*d/i it adds, and the new h. For compensated, S is\n"
+         "the running s+c, rounded. Where a last operation follows the sum (the\n"
+         "product by e^a, the quotient, the scaling by 2^k), a line \"# result V\" gives\n"
+         "the way's result.\n",
          "  taylor-explore terms -20 --steps 60\n"
-         "  taylor-explore terms 1 --form textbook\n",
+         "  taylor-explore terms 1 --form textbook\n"
+         "  taylor-explore terms -20 --steps 20 --method horner\n",
          {"i", "t", "S"},
          nullptr,
          kJestReferencja,

@@ -40,12 +40,18 @@ struct Anatomy {
     static constexpr Uchwyt<Anatomy, double> at{0};
     static constexpr Uchwyt<Anatomy, int> maksKrokow{1};
     static constexpr Uchwyt<Anatomy, Forma> forma{2};
+    static constexpr Uchwyt<Anatomy, Metoda> metoda{3};
+    static constexpr Uchwyt<Anatomy, Typ> typ{4};
+    static constexpr Uchwyt<Anatomy, Liczba> srodek{5};
 };
 
 struct Terms {
     static constexpr Uchwyt<Terms, double> x{kPozycyjny};
     static constexpr Uchwyt<Terms, int> kroki{0};
     static constexpr Uchwyt<Terms, Forma> forma{1};
+    static constexpr Uchwyt<Terms, Metoda> metoda{2};
+    static constexpr Uchwyt<Terms, Typ> typ{3};
+    static constexpr Uchwyt<Terms, Liczba> srodek{4};
 };
 
 struct Needed {

@@ -14,8 +14,10 @@ follow the formulas of the README section "Where the error comes from".
 
     /usr/bin/python3 tests/golden/reference/expected.py   (needs python3-mpmath)
 
-takes about four minutes; with ONLY_QUICK=1 in the environment it writes only
-the quick ones: terms, curves, value, convergence and the sweep's records.
+takes about eight minutes; with ONLY_QUICK=1 in the environment it writes only
+the quick ones: terms, curves, value, convergence and the sweep's records;
+with ONLY_WAYS=1 only those of the methods, types and centres (anatomy-ways.inc
+for tests/AnatomiaMetodTest.cpp, and terms), about four minutes.
 """
 import functools
 import math
@@ -30,6 +32,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(HERE))
 from doubles import power  # noqa: E402
+# The methods' sums, in double and in float, one operation at a time. It
+# sets mpmath's precision when imported: ours is set after it.
+sys.path.insert(0, HERE)
+import methods  # noqa: E402
 mpmath.mp.prec = 40000
 U = Fraction(1, 2**53)
 TINY = 2.2250738585072014e-308  # the least normal double
@@ -180,7 +186,8 @@ def anatomy(texts, max_steps, program):
     """anatomy at the points as written (texts), in the order given."""
     points = [float(t) for t in texts]
     at = [w for t in texts for w in ("--at", t)]
-    out = [call("anatomy", *at, "--max-steps", str(max_steps), "--form", form_word(program))]
+    out = [call("anatomy", *at, "--max-steps", str(max_steps), "--form", form_word(program),
+                *DEFAULT_SUM)]
     out += ["# x n S exact error relative truncation rounding truncation_bound "
            "rounding_bound largest\n"]
     for k, x in enumerate(points):
@@ -217,7 +224,8 @@ def needed(words, program, max_steps=1000):
 
 
 def terms(text, n, program):
-    out, s = [call("terms", text, "--steps", str(n), "--form", form_word(program)), "# i t S\n"], 0.0
+    out, s = [call("terms", text, "--steps", str(n), "--form", form_word(program), *DEFAULT_SUM),
+              "# i t S\n"], 0.0
     x = float(text)
     for j, d in enumerate(degrees(n, program)):
         if program and d == n + 1:
@@ -271,6 +279,223 @@ def sweep_records(steps, start, stop, by):
     return "".join(out)
 
 
+# Every way of summing: method, type, form and centre (methods.py sums them).
+# P = e^a M(d), d = x - a exactly: M(d) = T_n(d), the form's polynomial of
+# every degree; 1 / T_n(-d) where the reciprocal takes its quotient (d
+# rounded below 0); 2^k T_n(d - k ln 2) for the reduced sum, k its own.
+# e^a, ln 2 and the terms are mpmath numbers at 40000 bits; where P is
+# rational (a = 0, no ln 2 in it) and P - S rounds to 0 it is worked out in
+# fractions, exactly. A truncation that rounds to 0 takes the sign of
+# e^y - T_n(y) (of y^(n+1), textbook, or y^n, program) or is exactly 0
+# where e^d = M(d), at d = 0 with M(0) = 1.
+
+def mp_of(q):
+    return mpmath.mpf(q.numerator) / q.denominator
+
+
+def fraction_of(v):
+    sign, man, exp, _ = mpmath.mpf(v)._mpf_
+    return (-1 if sign else 1) * Fraction(man) * Fraction(2) ** exp
+
+
+def way(f, name, x, a):
+    """The branch a way takes at x: its kind, its k, y exactly (or None) and y."""
+    d = Fraction(x) - Fraction(a)
+    dhat = methods.op(f, methods.to(f, x), methods.to(f, a), "-")
+    if name == "reciprocal" and dhat < 0:
+        return "quotient", 0, -d, mp_of(-d)
+    if name == "reduced":
+        k = methods.reduce(f, dhat)[0]
+        if k != 0:
+            return "scaling", k, None, mp_of(d) - k * mpmath.log(2)
+        return "scaling", 0, d, mp_of(d)
+    return "plain", 0, d, mp_of(d)
+
+
+def polynomial(values, n, program):
+    """T_n from the values y^i / i! (a list), in either form."""
+    if not program:
+        return sum(values[:n + 1])
+    return sum(values[:n]) + values[n + 1]
+
+
+def added_degrees(n, program):
+    return degrees(n, program)
+
+
+def horner_largest(y, n, program):
+    """The largest of Horner's exact addends h_i y / i, its start 1 and the correction."""
+    top = n - 1 if program else n
+    best = abs(y) ** (n + 1) / math.factorial(n + 1) if program else mpmath.mpf(0)
+    if top >= 0:
+        best = max(best, mpmath.mpf(1))
+    h = mpmath.mpf(1)
+    for i in range(top, 0, -1):
+        added = h * y / i
+        best = max(best, abs(added))
+        h = 1 + added
+    return best
+
+
+def way_rows(f, name, program, a, x, steps):
+    """anatomy's exact columns of one way at x for the step counts given."""
+    kind, k, y_exact, y = way(f, name, x, a)
+    ea = mpmath.exp(mpmath.mpf(a)) if a != 0 else mpmath.mpf(1)
+    E = e_to(x)
+    E_mp = mp_of(E)
+    values = [mpmath.mpf(1)]
+    for i in range(1, max(steps) + 3):
+        values.append(values[-1] * y / i)
+    rows = []
+    for n in steps:
+        s = methods.total(f, name, x, a, n, program)
+        T = polynomial(values, n, program)
+        M = 1 / T if kind == "quotient" else mpmath.ldexp(T, k) if kind == "scaling" else T
+        P = ea * M
+        rational = a == 0 and (y_exact is not None or (not program and n == 0))
+        if finite(s):
+            S = Fraction(s)
+            err, rel = nearest(E - S), nearest((E - S) / E)
+            rnd = nearest(fraction_of(P - s))
+            if rnd == 0 and rational:
+                exact_T = (polynomial([y_exact ** i / math.factorial(i) for i in range(n + 2)],
+                                      n, program) if y_exact is not None else Fraction(1))
+                exact_P = (1 / exact_T if kind == "quotient" else
+                           exact_T * Fraction(2) ** k if kind == "scaling" else exact_T)
+                rnd = nearest(exact_P - S)
+        else:
+            err = rel = rnd = math.nan if s != s else -s
+        # The sign of e^y - T_n(y), or 0 where e^x = P.
+        if kind == "quotient":
+            sign = -1
+        elif y == 0:
+            sign = 1 if program and n == 0 else 0
+        else:
+            p = n if program else n + 1
+            sign = -1 if y < 0 and p % 2 == 1 else 1
+        trunc = nearest(fraction_of(E_mp - P)) if sign != 0 else 0.0
+        if sign != 0 and trunc == 0:
+            trunc = math.copysign(0.0, sign)
+        if name == "horner":
+            largest = horner_largest(y, n, program)
+        else:
+            largest = max(abs(values[i]) for i in added_degrees(n, program))
+        fields = ["taylor::Metoda::" + name.capitalize(), "taylor::Typ::" + f.name.capitalize(),
+                  "taylor::Forma::" + ("Programu" if program else "Podrecznikowa"),
+                  methods.literal(a), methods.literal(x), str(n)]
+        fields += [methods.literal(v) for v in (s, nearest(E), err, rel, trunc, rnd,
+                                                 nearest(fraction_of(largest)))]
+        rows.append("{" + ", ".join(fields) + "},\n")
+    return rows
+
+
+# The points where the ways fail differently: cancellation, x = 0 and its
+# neighbours, tiny points of either sign, growth, the ends of double's range and a
+# subnormal e^x, about 0 and two other centres.
+WAY_POINTS = [-20.0, -1.0, 0.0, -0.0, 1e-300, -2.5e-308, 20.0, 700.0, -745.0, -740.0]
+WAY_CENTRES = [0.0, 1.5, -20.0]
+WAY_STEPS = [0, 1, 2, 5, 20, 60]
+
+
+def way_anatomy():
+    out = ["// Written by expected.py: method, type, form, centre, x, n, then S, exact,\n"
+           "// error, relative, truncation, rounding and largest of anatomy.\n"]
+    for name in methods.METHODS:
+        for f in (methods.DOUBLE, methods.FLOAT):
+            for program in (True, False):
+                for a in WAY_CENTRES:
+                    for x in WAY_POINTS:
+                        out += way_rows(f, name, program, a, x, WAY_STEPS)
+    return "".join(out)
+
+
+def way_terms(f, name, x, a, n, program):
+    """terms of one way, from the methods' own steps."""
+    op = methods.op
+    d = op(f, methods.to(f, x), methods.to(f, a), "-")
+    lines = []
+    top_fact = len(methods.FACTS[f][0]) - 1
+
+    def forward_lines(v, order, compensated=False):
+        values = methods.terms(f, v, n, program)
+        last = n - 1 if program else n
+        kept = [(i, values[i]) for i in range(0, min(last, top_fact) + 1)]
+        if program:
+            kept.append((n + 1, values[-1]))
+        s = c = 0.0
+        for i, t in (reversed(kept) if order < 0 else kept):
+            if compensated:
+                u = op(f, s, t, "+")
+                if abs(s) >= abs(t):
+                    c = op(f, c, op(f, op(f, s, u, "-"), t, "+"), "+")
+                else:
+                    c = op(f, c, op(f, op(f, t, u, "-"), s, "+"), "+")
+                s = u
+                lines.append((i, t, op(f, s, c, "+")))
+            else:
+                s = op(f, s, t, "+")
+                lines.append((i, t, s))
+
+    if name in ("forward", "backward", "compensated"):
+        forward_lines(d, -1 if name == "backward" else 1, name == "compensated")
+    elif name == "reciprocal":
+        forward_lines(-d if d < 0 else d, 1)
+    elif name == "reduced":
+        forward_lines(methods.reduce(f, d)[1], 1)
+    elif name == "recurrence":
+        t, s, last = 1.0, 0.0, n - 1 if program else n
+        stopped = False
+        for i in range(0, last + 1):
+            if i > 0:
+                t = op(f, op(f, t, d, "*"), float(i), "/")
+            s = op(f, s, t, "+")
+            lines.append((i, t, s))
+            if (t == 0 and i > 0) or s != s:
+                stopped = True
+                break
+        if program and not stopped:
+            for i in range(last + 1, n + 2):
+                if i > 0:
+                    t = op(f, op(f, t, d, "*"), float(i), "/")
+            lines.append((n + 1, t, op(f, s, t, "+")))
+    elif name == "horner":
+        top = n - 1 if program else n
+        correction = methods.terms(f, d, n, program)[-1] if program else 0.0
+        if top < 0:
+            lines.append((n + 1, correction, op(f, 0.0, correction, "+")))
+        else:
+            h = 1.0
+            lines.append((top, h, h))
+            for i in range(top, 0, -1):
+                added = op(f, op(f, h, d, "*"), float(i), "/")
+                h = op(f, 1.0, added, "+")
+                lines.append((i - 1, added, h))
+            if program:
+                lines.append((n + 1, correction, op(f, h, correction, "+")))
+    out = [call("terms", methods.text(x), "--steps", str(n), "--form", form_word(program),
+                "--method", name, "--type", f.name, "--center", methods.text(a)), "# i t S\n"]
+    out += ["%d %s %s\n" % (i, fmt(t), fmt(s)) for i, t, s in lines]
+    result = methods.total(f, name, x, a, n, program)
+    if a != 0 or name == "reduced" or (name == "reciprocal" and d < 0):
+        out.append("# result %s\n" % fmt(result))
+    return "".join(out)
+
+
+# terms of the ways whose steps differ most: Horner's rule from the top
+# down, the recurrence past float's factorials, the reciprocal's quotient
+# in float about a centre, the reduced sum's scaling, compensation, and the
+# backward sum about -20.
+WAY_TERMS = [
+    ("horner", methods.DOUBLE, -20.0, 0.0, 20, True),
+    ("recurrence", methods.FLOAT, 1.0, 0.0, 40, True),
+    ("reciprocal", methods.FLOAT, -20.0, 1.5, 28, False),
+    ("reduced", methods.DOUBLE, 700.0, 0.0, 10, True),
+    ("compensated", methods.DOUBLE, -1.0, 0.0, 6, False),
+    ("backward", methods.DOUBLE, 20.0, -20.0, 12, True),
+    ("horner", methods.FLOAT, 0.5, 0.0, 0, True),
+]
+
+
 def write(name, text):
     with open(os.path.join(HERE, name), "w", newline="\n") as f:
         f.write(text)
@@ -293,6 +518,18 @@ SMALLEST_NORMAL = ["5.110913851014446e-103", "5.110913851014445e-103",
                    "5.279477248699917e-28", "5.279477248699916e-28"]
 # The ends of the exact commands' points and step counts.
 REFERENCE_ENDS = ["-745", "745"]
+
+
+def write_ways():
+    for name, f, x, a, n, program in WAY_TERMS:
+        write("terms-%s-%s.stdout" % (name, f.name), way_terms(f, name, x, a, n, program))
+    if not os.environ.get("ONLY_QUICK"):
+        write("anatomy-ways.inc", way_anatomy())
+
+
+if os.environ.get("ONLY_WAYS"):
+    write_ways()
+    sys.exit(0)
 for form, program in (("program", True), ("textbook", False)):
     write("terms-minus-20-%s.stdout" % form, terms("-20", 60, program))
     write("terms-beyond-170-%s.stdout" % form, terms("1", 175, program))
@@ -321,3 +558,4 @@ for form, program in (("program", True), ("textbook", False)):
     write("anatomy-smallest-normal-%s.stdout" % form, anatomy(SMALLEST_NORMAL, 11, program))
     write("needed-ends-%s.stdout" % form, needed(["1e-15", "-745", "745", "1490"], program))
     write("anatomy-reference-ends-%s.stdout" % form, anatomy(REFERENCE_ENDS, 1000, program))
+write_ways()

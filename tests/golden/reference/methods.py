@@ -406,7 +406,11 @@ def commands():
     write("compare-all.stdout", compare(20, -30.0, 30.0, 7.5, DOUBLE, 0.0, METHODS))
     write("compare-float-centre.stdout",
           compare(12, -3.0, 3.0, 1.5, FLOAT, 1.0, ["reduced", "horner", "forward"], False))
+    write("compare-centre-textbook.stdout",
+          compare(20, -30.0, 30.0, 2.5, DOUBLE, -20.0, METHODS, False))
     write("needed-reduced.stdout", needed(1e-15, -20.0, 20.0, 5.0, 1000, DOUBLE, 0.0, "reduced"))
+    write("needed-reciprocal-float.stdout",
+          needed(1e-6, -6.0, 0.0, 1.5, 100, FLOAT, 1.5, "reciprocal"))
     write("needed-horner-textbook.stdout",
           needed(1e-12, -5.0, 5.0, 2.5, 1000, DOUBLE, 0.0, "horner", False))
     write("value-methods.stdout",
