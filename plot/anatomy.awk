@@ -4,7 +4,8 @@
 # rows "n |error| |truncation| |rounding| truncation_bound rounding_bound
 # held", where `held` is 0 and the rounding bound 0 for a row whose bound
 # does not hold (a term underflows or overflows). Rows where a drawn field
-# holds inf or nan are left out and counted.
+# holds inf or nan are left out and counted. The floor file gets a line for
+# each block.
 NF == 0 { gap = rows > 0; next }
 {
     fields_count(11, "the 11 columns x n S exact error relative truncation rounding truncation_bound rounding_bound largest")
@@ -24,6 +25,9 @@ NF == 0 { gap = rows > 0; next }
     else number_field(10)
     block_row()
     if (unbounded) { dropped++; next }
+    # Each panel has a floor of its own: a point whose every part is far
+    # smaller does not squeeze the others.
+    if (!named && blocks) { write_floor(smallest); smallest = 0 }
     name_block()
     line = sprintf("%d", $2)
     for (k = 5; k <= 10; k++) {

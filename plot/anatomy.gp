@@ -5,7 +5,7 @@
 # Run after a terminal and output are set; reads `data` (`blocks` blocks
 # two blank lines apart, each a line naming the point, then rows "n |error|
 # |truncation| |rounding| truncation_bound rounding_bound held"), the file
-# 'floor' (the height of the marks), `columns` and `rows` (the panels'
+# 'floor' (the height of each panel's marks, a line a block), `columns` and `rows` (the panels'
 # layout, filled column by column where `in_columns` is 1), and, where
 # defined, `title_text`, `zeros` and `broken` (how many zeros and bounds
 # that do not hold there are) and `label_I_text` (what the title of panel I
@@ -14,10 +14,6 @@ if (!exists("title_text")) title_text = "Where the error of the Taylor series of
 if (!exists("zeros")) zeros = 0
 if (!exists("broken")) broken = 0
 if (!exists("in_columns")) in_columns = 0
-stats 'floor' using 1 nooutput
-zero_floor = STATS_min
-# Below the normal doubles gnuplot's own choice of the axis's end fails.
-if (zero_floor < 1e-290) { set yrange [zero_floor:*] }
 if (in_columns) {
     set multiplot layout rows, columns columnsfirst title title_text noenhanced font "Sans,13"
 } else {
@@ -33,6 +29,10 @@ do for [i = 1:blocks] {
     stats data index (i - 1) every ::0::0 using (point_name = strcol(1), 0) nooutput
     label = sprintf("label_%d_text", i)
     set title point_name . (exists(label) ? value(label) : "") noenhanced
+    stats 'floor' every ::(i - 1)::(i - 1) using 1 nooutput
+    zero_floor = STATS_min
+    # Below the normal doubles gnuplot's own choice of the axis's end fails.
+    if (zero_floor < 1e-290) { set yrange [zero_floor:*] } else { set autoscale y }
     plot data index (i - 1) using 1:($2 > 0 ? $2 : NaN) with lines linewidth 4 \
             linecolor rgb "black" title "|error|", \
          data index (i - 1) using 1:($3 > 0 ? $3 : NaN) with lines linewidth 2 \

@@ -848,6 +848,8 @@ anatomy-side-by-side)
     done
     [ "$(text_drawn label_2_text)" = ", in float" ] || fail "settings: $(cat "$recorded/settings.gp")"
     [ "$(text_drawn label_3_text)" = ", in double" ] || fail "settings: $(cat "$recorded/settings.gp")"
+    # Each panel's zeros sit a decade below its own smallest part.
+    [ "$(tr '\n' ' ' <"$recorded/floor")" = "2.7755575615628915e-18 0.10000000000000001 2.7755575615628915e-18 " ] || fail "the floors are $(tr '\n' ' ' <"$recorded/floor")"
     rm -- p.svg
     tables=$(printf 'forward.txt %.0s' {1..15})
     # shellcheck disable=SC2086
