@@ -41,39 +41,7 @@ Calkowita sufit2(const Calkowita& a, unsigned s) { return -podloga2(Calkowita(-a
 // floor(a / b) and ceil(a / b) for b > 0, a >= 0.
 Calkowita sufitPrzez(const Calkowita& a, const Calkowita& b) { return (a + b - 1) / b; }
 
-bool tenSam(double a, double b) {
-    std::uint64_t p = 0;
-    std::uint64_t q = 0;
-    std::memcpy(&p, &a, sizeof p);
-    std::memcpy(&q, &b, sizeof q);
-    return p == q;
-}
-
-// Both ends of an interval rounded: true, with the value, where they agree.
-bool zgodne(double a, double b, double& wynik) {
-    wynik = a;
-    return tenSam(a, b);
-}
-
 bool skonczona(double v) { return v - v == 0.0; }
-
-// ln 2 = 2 atanh(1/3) = sum_j 2 / ((2j + 1) 3^(2j + 1)), in [dol, gora] 2^-F:
-// each term floored at 16 bits more, which loses below 1 a term, and the
-// tail after the last term summed is below that term.
-std::pair<Calkowita, Calkowita> ln2(int F) {
-    constexpr unsigned kZapas = 16;
-    Calkowita p = (Calkowita(2) << (static_cast<unsigned>(F) + kZapas)) / 3;  // 2^(F+17) / 3
-    Calkowita suma = 0;
-    unsigned wyrazow = 0;
-    for (unsigned j = 0; p != 0; ++j) {
-        suma += p / (2 * j + 1);
-        p /= 9;
-        ++wyrazow;
-    }
-    // Each term lost below 2 (the power and the quotient), the tail below 1.
-    const Calkowita gora = suma + 2 * wyrazow + 1;
-    return {suma >> kZapas, sufit2(gora, kZapas)};
-}
 
 int skalaPoczatkowa(const Sposob& s, double x) {
     const double d = std::fabs(x - s.srodek);
@@ -128,8 +96,8 @@ AnatomiaSposobu::AnatomiaSposobu(const Sposob& sposob, double punkt)
     const Dwojkowa X = dwojkowa(x);
     const Dwojkowa A = dwojkowa(s.srodek);
     const int e = std::min(X.e, A.e);
-    const Calkowita D = (X.m << static_cast<unsigned>(X.e - e)) -
-                        (A.m << static_cast<unsigned>(A.e - e));
+    const Calkowita D =
+        (X.m << static_cast<unsigned>(X.e - e)) - (A.m << static_cast<unsigned>(A.e - e));
     if (e >= 0) {
         Y = D << static_cast<unsigned>(e);
         ky = 0;
@@ -165,8 +133,8 @@ void AnatomiaSposobu::ustawSkale() {
         // once the enclosure leaves 0 out.
         const auto L = ln2(F);
         const Calkowita K = k;
-        Przedzialy r = k > 0 ? Przedzialy{d - K * L.second, d - K * L.first}
-                             : Przedzialy{d - K * L.first, d - K * L.second};
+        Przedzialy r = k > 0 ? Przedzialy{d - K * L.gora, d - K * L.dol}
+                             : Przedzialy{d - K * L.dol, d - K * L.gora};
         if (r.dol > 0) {
             znakY = 1;
             modulY = r;
@@ -206,8 +174,8 @@ void AnatomiaSposobu::dojdzDo(int stopien) {
 }
 
 bool AnatomiaSposobu::wymierne() const {
-    return !ea && (rodzaj != Rodzaj::Skalowanie || k == 0 ||
-                   (s.forma == Forma::Podrecznikowa && n == 0));
+    return !ea &&
+           (rodzaj != Rodzaj::Skalowanie || k == 0 || (s.forma == Forma::Podrecznikowa && n == 0));
 }
 
 int AnatomiaSposobu::znakObciecia() const {
@@ -326,8 +294,7 @@ bool AnatomiaSposobu::policz(Wiersz& w) {
         }
     }
     if (skonczone) {
-        if (!zgodne(najblizsza(e.dol - Sf, jeden), najblizsza(e.gora - Sf, jeden), w.blad) ||
-            !zgodne(najblizsza(e.dol - Sf, e.dol), najblizsza(e.gora - Sf, e.gora), w.wzgledny)) {
+        if (!bladIWzgledny(e, Sf, w.blad, w.wzgledny)) {
             return false;
         }
     } else {
@@ -494,8 +461,7 @@ double AnatomiaSposobu::zaokraglenieDokladnie(double S) {
     }
     const Dwojkowa sd = dwojkowa(S);
     if (sd.e >= 0) {
-        return najblizsza(licznik - ((sd.m << static_cast<unsigned>(sd.e)) * mianownik),
-                          mianownik);
+        return najblizsza(licznik - ((sd.m << static_cast<unsigned>(sd.e)) * mianownik), mianownik);
     }
     const auto przesuniecie = static_cast<unsigned>(-sd.e);
     return najblizsza((licznik << przesuniecie) - sd.m * mianownik, mianownik << przesuniecie);

@@ -190,12 +190,6 @@ int skalaAnatomii(double x) {
     return 1075 + kZapas + 32 + nadJedynka + ponizej;
 }
 
-// Both ends of an interval rounded: true, with the value, where they agree.
-bool zgodne(double a, double b, double& wynik) {
-    wynik = a;
-    return tenSam(a, b);
-}
-
 double nan() { return std::numeric_limits<double>::quiet_NaN(); }
 
 // Double-word arithmetic (Dekker; Knuth's two-sum), every operation on
@@ -516,8 +510,7 @@ bool Anatomia::zPrzedzialow(Wiersz& w) {
     }
     if (skonczone) {
         const Calkowita Sw = s.m << static_cast<unsigned>(s.e + e.skala);
-        if (!zgodne(najblizsza(e.dol - Sw, jeden), najblizsza(e.gora - Sw, jeden), w.blad) ||
-            !zgodne(najblizsza(e.dol - Sw, e.dol), najblizsza(e.gora - Sw, e.gora), w.wzgledny)) {
+        if (!bladIWzgledny(e, Sw, w.blad, w.wzgledny)) {
             return false;
         }
     } else {
@@ -717,6 +710,37 @@ void Anatomia::dokladnie(Wiersz& w) {
 
     const unsigned najwiekszy = stopienNajwiekszego();
     w.najwiekszy = najblizsza(modul(najwiekszy), silnie[najwiekszy] << (k * najwiekszy));
+}
+
+bool zgodne(double a, double b, double& wynik) {
+    wynik = a;
+    return tenSam(a, b);
+}
+
+// ln 2 = 2 atanh(1/3) = sum_j 2 / ((2j + 1) 3^(2j + 1)): each term floored
+// at 16 bits more, which loses below 1 a term, and the tail after the last
+// term summed is below that term.
+Przedzial ln2(int skala) {
+    constexpr unsigned kBityWiecej = 16;
+    const auto F = static_cast<unsigned>(skala);
+    Calkowita p = (Calkowita(2) << (F + kBityWiecej)) / 3;  // 2^(F+17) / 3
+    Calkowita suma = 0;
+    unsigned wyrazow = 0;
+    for (unsigned j = 0; p != 0; ++j) {
+        suma += p / (2 * j + 1);
+        p /= 9;
+        ++wyrazow;
+    }
+    // Each term lost below 2 (the power and the quotient), the tail below 1.
+    const Calkowita gora = suma + 2 * wyrazow + 1;
+    const Calkowita calosc = Calkowita(1) << kBityWiecej;
+    return {suma >> kBityWiecej, (gora + calosc - 1) >> kBityWiecej, skala};
+}
+
+bool bladIWzgledny(const Przedzial& e, const Calkowita& Se, double& blad, double& wzgledny) {
+    const Calkowita jeden = Calkowita(1) << static_cast<unsigned>(e.skala);
+    return zgodne(najblizsza(e.dol - Se, jeden), najblizsza(e.gora - Se, jeden), blad) &&
+           zgodne(najblizsza(e.dol - Se, e.dol), najblizsza(e.gora - Se, e.gora), wzgledny);
 }
 
 }  // namespace taylor::reference

@@ -44,12 +44,24 @@ struct Dwojkowa {
 };
 Dwojkowa dwojkowa(double v);  // v finite
 
-// e^x in [dol, gora] * 2^-skala.
+// A real value (e^x, ln 2) in [dol, gora] * 2^-skala.
 struct Przedzial {
     Calkowita dol;
     Calkowita gora;
     int skala;
 };
+
+// Both ends of an enclosure rounded: true, with the value, where they are
+// the same double, bit for bit (so +0 and -0 differ).
+bool zgodne(double a, double b, double& wynik);
+
+// ln 2 in [dol, gora] * 2^-skala, skala >= 0, at most a few units wide.
+Przedzial ln2(int skala);
+
+// e^x - S and (e^x - S) / e^x, each the double nearest to the exact value,
+// for S = Se * 2^-e.skala and e the enclosure of e^x: false, with both
+// unfinished, where the enclosure is too wide to settle either.
+bool bladIWzgledny(const Przedzial& e, const Calkowita& Se, double& blad, double& wzgledny);
 
 // e^x for one point, its enclosure made finer on demand.
 class Wykladnicza {

@@ -163,7 +163,7 @@ R zCalkowitej(const Calkowita& N, long long e, bool wGore = true) {
     const long b = static_cast<long>(mp::msb(a)) + 1;
     if (b > kBity) {
         const auto przesuniecie = static_cast<unsigned>(b - kBity);
-        const bool reszta = ((a >> przesuniecie) << przesuniecie) != a;
+        const bool reszta = mp::lsb(a) < przesuniecie;  // a bit set below the cut
         a >>= przesuniecie;
         if (wGore && reszta) {
             a += 1;  // at most 2^53: still exact in a double
@@ -196,32 +196,17 @@ struct Dokladna {
     R modul() const { return zCalkowitej(N, e); }
 };
 
-// ln 2 in [dol, gora] 2^-kSkalaLn2: ln 2 = sum_{j >= 1} 1 / (j 2^j), the
-// terms rounded down for dol and up for gora, the tail after the J-th
-// below 1 / ((J + 1) 2^J) < 2^-kSkalaLn2.
-constexpr unsigned kSkalaLn2 = 256;
-struct Ln2 {
-    Calkowita dol;
-    Calkowita gora;
-};
-Ln2 ln2() {
-    const Calkowita jeden = Calkowita(1) << kSkalaLn2;
-    Ln2 l{Calkowita(0), Calkowita(1)};  // 1: the tail
-    for (unsigned j = 1; j <= kSkalaLn2; ++j) {
-        Calkowita mianownik = j;
-        mianownik <<= j;
-        l.dol += jeden / mianownik;
-        l.gora += (jeden + mianownik - 1) / mianownik;
-    }
-    return l;
-}
+// The scale of ln 2's enclosure: ln2Wysoki and ln2Niski (C = N 2^e)
+// have e >= -256 in both types.
+constexpr int kSkalaLn2 = 256;
 
 // |C - ln 2| for C = N 2^e exactly, e >= -256.
 R bladLn2(const Calkowita& N, int e) {
-    const Ln2 l = ln2();
-    const Calkowita Cs = N << static_cast<unsigned>(static_cast<int>(kSkalaLn2) + e);
-    const Calkowita blad = std::max(mp::abs(Cs - l.dol), mp::abs(l.gora - Cs));
-    return zCalkowitej(blad, -static_cast<long long>(kSkalaLn2));
+    static const Przedzial l = ln2(kSkalaLn2);  // the same for every point
+    const Calkowita Cs = N << static_cast<unsigned>(kSkalaLn2 + e);
+    const Calkowita ponizej = mp::abs(Cs - l.dol);
+    const Calkowita powyzej = mp::abs(l.gora - Cs);
+    return zCalkowitej(ponizej > powyzej ? ponizej : powyzej, -static_cast<long long>(kSkalaLn2));
 }
 
 // e^v from above (or below): the enclosure of the exact reference.
