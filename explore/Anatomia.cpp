@@ -35,14 +35,14 @@ namespace {
 // The rows of one point: the program's own sum from the analysis of its
 // forward sum, every other way from the analysis of any way.
 template <class A>
-bool wierszePunktu(Wyjscie& konsola, Nieliczby& nieliczby, A& anatomia, double x,
-                   int maksKrokow, bool wPojedynczej) {
+bool wierszePunktu(Wyjscie& konsola, Nieliczby& nieliczby, A& anatomia, double x, int maksKrokow,
+                   bool wPojedynczej) {
     for (int n = 0; n <= maksKrokow; ++n) {
         const reference::Wiersz w = anatomia.nastepny();
         nieliczby.sprawdzWTypie(wPojedynczej, x, w.S, w.dokladna);
         konsola.dokladnie(x).tekst(" ").calkowita(n);
-        for (const double v : {w.S, w.dokladna, w.blad, w.wzgledny, w.obciecie, w.zaokraglenie,
-                               w.granicaObciecia}) {
+        for (const double v :
+             {w.S, w.dokladna, w.blad, w.wzgledny, w.obciecie, w.zaokraglenie, w.granicaObciecia}) {
             konsola.tekst(" ");
             liczba(konsola, v);
         }

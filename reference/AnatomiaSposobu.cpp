@@ -358,7 +358,7 @@ bool AnatomiaSposobu::najwiekszyHornera(Wiersz& w) {
         najwiekszy = std::max(najwiekszy, v);
         return true;
     };
-    if (program && !dodaj(moduly[static_cast<std::size_t>(n + 1)])) {
+    if (program && !dodaj(moduly[static_cast<std::size_t>(n) + 1])) {
         return false;
     }
     if (gora >= 0 && !dodaj({jeden, jeden})) {

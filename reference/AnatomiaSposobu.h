@@ -28,7 +28,7 @@ namespace taylor::reference {
 // a finer scale starts them again.
 class AnatomiaSposobu {
 public:
-    AnatomiaSposobu(const Sposob& sposob, double x);
+    AnatomiaSposobu(const Sposob& sposob, double punkt);
     Wiersz nastepny();
 
 private:

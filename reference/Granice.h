@@ -53,7 +53,7 @@ struct GraniceWiersza {
 // other, for any way of summing (method, type, form, centre with its E_a).
 class Granice {
 public:
-    Granice(const Sposob& sposob, double x);
+    Granice(const Sposob& sposob, double punkt);
     GraniceWiersza nastepny();
 
 private:

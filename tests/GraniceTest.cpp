@@ -126,7 +126,7 @@ TEST(Granice, HoldAtEveryRowWorkedOutApart) {
     }
     delete g;
     EXPECT_EQ(zle, 0);
-    EXPECT_EQ(najblizej.size(), 2 * 2 * taylor::kIleMetod);
+    EXPECT_EQ(najblizej.size(), std::size_t{2} * 2 * taylor::kIleMetod);
     for (const auto& [k, b] : najblizej) {
         EXPECT_LE(b.obciecia, kCzynnikObciecia) << k;
         EXPECT_LE(b.zaokraglenia, kCzynnikZaokraglenia) << k;
