@@ -20,7 +20,8 @@ cd -- "$work"
 compare="$explore compare --steps 20 --from $from --to $to --by $by >compare.txt"
 curves="$explore curves --steps 20 --from $from --to $to --by $by >curves.txt"
 bash -c "$compare"
-echo "compare: $(($(wc -l <compare.txt) - 1)) points, $(($(head -1 compare.txt | wc -w) - 2)) methods"
+# The table opens with its call and its column line "# x METHOD...".
+echo "compare: $(grep -vc '^#' compare.txt) points, $(($(sed -n 2p compare.txt | wc -w) - 2)) methods"
 rounds "$runs" 1 compare "$compare" curves "$curves"
 # The target is for compare's median over the rounds.
 awk -v target="$target" "$quantile_functions"'
