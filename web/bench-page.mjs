@@ -66,7 +66,8 @@ function processes(pid) {
     try {
       const rollup = readFileSync(`/proc/${p}/smaps_rollup`, "utf8");
       const cmd = readFileSync(`/proc/${p}/cmdline`, "utf8");
-      out.push({ pid: p, renderer: cmd.includes("--type=renderer"), pss: Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) * 1024 });
+      const type = /--type=([\w-]+)/.exec(cmd);
+      out.push({ pid: p, type: type ? type[1] : "browser", pss: Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) * 1024 });
     } catch { /* gone */ }
     for (const c of children.get(p) || []) walk(c);
   };
@@ -78,10 +79,12 @@ function processes(pid) {
 // SAMPLE_MS until `stop` is called.
 const SAMPLE_MS = 100;
 function sampler(pid) {
-  const peak = { renderer: 0, total: 0 };
+  const peak = { total: 0, types: {} };
   const take = () => {
     const all = processes(pid);
-    peak.renderer = Math.max(peak.renderer, all.filter((p) => p.renderer).reduce((s, p) => s + p.pss, 0));
+    const now = {};
+    for (const p of all) now[p.type] = (now[p.type] || 0) + p.pss;
+    for (const [t, v] of Object.entries(now)) peak.types[t] = Math.max(peak.types[t] || 0, v);
     peak.total = Math.max(peak.total, all.reduce((s, p) => s + p.pss, 0));
   };
   const timer = setInterval(take, SAMPLE_MS);
@@ -180,7 +183,7 @@ for (const request of REQUESTS) {
   const p = median(page.map((r) => r.seconds));
   const n = median(node);
   console.log(`${shown}\n  node ${n.toFixed(2)} s, page ${p.toFixed(2)} s (${(p / n).toFixed(2)} x node); ` +
-    `peak memory (PSS) of the page ${mb(memory.renderer)}, of all Chromium ${mb(memory.total)}; ` +
+    `peak memory (PSS) of all Chromium ${mb(memory.total)} (${Object.entries(memory.types).map(([t, v]) => `${t} ${mb(v)}`).join(", ")}); ` +
     `longest main-thread task ${Math.max(...page.map((r) => r.longest)).toFixed(0)} ms`);
   const t = page.map((r) => r.timing).filter(Boolean);
   if (t.length) {
