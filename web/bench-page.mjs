@@ -49,8 +49,8 @@ function nodeRun(request) {
   return seconds;
 }
 
-// The processes descending from `pid`: the kind of each (a renderer is the
-// page and its workers; the browser holds the Blobs), and its proportional
+// The processes descending from `pid`: the kind of each (the page's renderer
+// runs the page and its workers; the browser holds the Blobs), and its proportional
 // share of resident memory
 // (shared pages split among their users, so that the sum is what they use).
 function processes(pid) {
@@ -70,7 +70,9 @@ function processes(pid) {
       const rollup = readFileSync(`/proc/${p}/smaps_rollup`, "utf8");
       const cmd = readFileSync(`/proc/${p}/cmdline`, "utf8");
       const type = /--type=([\w-]+)/.exec(cmd);
-      out.push({ pid: p, type: type ? type[1] : "browser", pss: Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) * 1024 });
+      // The browser's own user interface has a renderer of its own.
+      const kind = cmd.includes("--top-chrome-webui") ? "ui-renderer" : type ? type[1] : "browser";
+      out.push({ pid: p, type: kind, pss: Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) * 1024 });
     } catch { /* gone */ }
     for (const c of children.get(p) || []) walk(c);
   };
@@ -85,6 +87,11 @@ function sampler(pid) {
   const peak = { total: 0, types: {} };
   const take = () => {
     const all = processes(pid);
+    // The page's renderer is the largest of the others: the rest are
+    // spare ones, started ahead for pages to come.
+    const renderers = all.filter((p) => p.type === "renderer").sort((a, b) => b.pss - a.pss);
+    if (renderers.length) renderers[0].type = "page";
+    for (const p of renderers.slice(1)) p.type = "spare-renderer";
     const now = {};
     for (const p of all) now[p.type] = (now[p.type] || 0) + p.pss;
     for (const [t, v] of Object.entries(now)) peak.types[t] = Math.max(peak.types[t] || 0, v);
@@ -193,7 +200,7 @@ for (const request of REQUESTS) {
   console.log(`${shown}\n  node ${spread(node, (x) => `${x.toFixed(2)} s`)}, page ${spread(page.map((r) => r.seconds), (x) => `${x.toFixed(2)} s`)}; ` +
     `the page ${(p / n).toFixed(2)} x node (each run beside its node run: ${spread(ratios, (x) => x.toFixed(2))}); ` +
     `longest main-thread task ${Math.max(...page.map((r) => r.longest)).toFixed(0)} ms`);
-  console.log(`  peak memory (PSS): the page (renderer) ${spread(memory.map((m) => m.types.renderer || 0), mb)}, ` +
+  console.log(`  peak memory (PSS): the page's renderer (the page and its workers) ${spread(memory.map((m) => m.types.page || 0), mb)}, ` +
     `all Chromium ${spread(memory.map((m) => m.total), mb)}; by process: ` +
     `${types.map((t) => `${t} ${spread(memory.map((m) => m.types[t] || 0), mb)}`).join(", ")}`);
   const t = page.map((r) => r.timing).filter(Boolean);
