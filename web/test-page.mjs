@@ -503,10 +503,11 @@ if (has("convergence")) {
 {
   await open("#sweep&by=0.000008");
   const n = nativeRun(["sweep", "--by", "0.000008"]);
-  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 120000 }), page.click("#out-download")]);
-  const got = readFileSync(await download.path(), "latin1");
-  check(n.out.length > 32 * 1048576 && download.suggestedFilename() === "taylor-explore-sweep.txt" && got === n.out,
-    "an output not kept: its download is made again, every byte", `${got.length} bytes against ${n.out.length}`);
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 60000 }).catch(() => null), page.click("#out-download")]);
+  const got = download ? readFileSync(await download.path(), "latin1") : "";
+  check(n.out.length > 32 * 1048576 && download && download.suggestedFilename() === "taylor-explore-sweep.txt" && got === n.out,
+    "an output not kept: its download is made again, every byte",
+    download ? `${got.length} bytes against ${n.out.length}` : `no download: ${await text("message")}`);
 }
 
 // The legend and the read-out by keyboard.
