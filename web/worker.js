@@ -3,7 +3,8 @@
 // results file and exit status as the command line would leave them. The
 // numbers of its tables are read as the program writes them and thinned
 // for the pictures on the way, so that no run keeps more than a few
-// points a pixel column, and the texts leave as Blob chunks.
+// points a pixel column, and the texts leave as Blob chunks; a text too
+// long to keep leaves as its ends, and a "save" makes it again whole.
 "use strict";
 
 /* global TaylorExplore, COMMANDS */
