@@ -2,9 +2,9 @@
 // each request timed in headless Chromium (from the address's change to the
 // run's end, pictures drawn) and as the node build of taylor-explore writing
 // to files, with the peak memory of the page's renderer (the page and its
-// workers) and of all Chromium's processes (the Blobs live in the browser's
-// own), and the page's longest main-thread task. A measurement, not a test: it prints, and fails only
-// where a run fails.
+// workers), of all Chromium's processes, and of each kind of process (the
+// Blobs live in the browser's own), and the page's longest main-thread task.
+// A measurement, not a test: it prints, and fails only where a run fails.
 // Usage: node bench-page.mjs PAGE NODE_EXPLORE_JS NODE_MODULES SCRATCH [REQUEST...]
 // A REQUEST is an argument list as the page's address gives it, such as
 // "sweep --by=0.000002"; without any, the standard set below.
@@ -29,6 +29,8 @@ const REQUESTS = given.length ? given : [
   `convergence ${Array.from({ length: 30 }, (_, i) => `--at=${(i - 15) / 3}`).join(" ")} --max-steps=1000000`,
 ];
 const TIMES = Number(process.env.BENCH_TIMES || 3);
+// The runs whose memory is sampled, each of its own.
+const MEMORY_TIMES = Number(process.env.BENCH_MEMORY_TIMES || 1);
 
 // The address of a request: "#command&option=value...".
 function fragment(request) {
@@ -47,8 +49,9 @@ function nodeRun(request) {
   return seconds;
 }
 
-// The processes descending from `pid`: whether each is a renderer (the
-// page and its workers), and its proportional share of resident memory
+// The processes descending from `pid`: the kind of each (the page's renderer
+// runs the page and its workers; the browser holds the Blobs), and its proportional
+// share of resident memory
 // (shared pages split among their users, so that the sum is what they use).
 function processes(pid) {
   const children = new Map();
@@ -66,7 +69,10 @@ function processes(pid) {
     try {
       const rollup = readFileSync(`/proc/${p}/smaps_rollup`, "utf8");
       const cmd = readFileSync(`/proc/${p}/cmdline`, "utf8");
-      out.push({ pid: p, renderer: cmd.includes("--type=renderer"), pss: Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) * 1024 });
+      const type = /--type=([\w-]+)/.exec(cmd);
+      // The browser's own user interface has a renderer of its own.
+      const kind = cmd.includes("--top-chrome-webui") ? "ui-renderer" : type ? type[1] : "browser";
+      out.push({ pid: p, type: kind, pss: Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) * 1024 });
     } catch { /* gone */ }
     for (const c of children.get(p) || []) walk(c);
   };
@@ -78,10 +84,17 @@ function processes(pid) {
 // SAMPLE_MS until `stop` is called.
 const SAMPLE_MS = 100;
 function sampler(pid) {
-  const peak = { renderer: 0, total: 0 };
+  const peak = { total: 0, types: {} };
   const take = () => {
     const all = processes(pid);
-    peak.renderer = Math.max(peak.renderer, all.filter((p) => p.renderer).reduce((s, p) => s + p.pss, 0));
+    // The page's renderer is the largest of the others: the rest are
+    // spare ones, started ahead for pages to come.
+    const renderers = all.filter((p) => p.type === "renderer").sort((a, b) => b.pss - a.pss);
+    if (renderers.length) renderers[0].type = "page";
+    for (const p of renderers.slice(1)) p.type = "spare-renderer";
+    const now = {};
+    for (const p of all) now[p.type] = (now[p.type] || 0) + p.pss;
+    for (const [t, v] of Object.entries(now)) peak.types[t] = Math.max(peak.types[t] || 0, v);
     peak.total = Math.max(peak.total, all.reduce((s, p) => s + p.pss, 0));
   };
   const timer = setInterval(take, SAMPLE_MS);
@@ -165,7 +178,7 @@ async function pageRun(request, sampled) {
 const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const mb = (b) => `${(b / 1048576).toFixed(0)} MB`;
 const cpu = /model name\s*:\s*(.*)/.exec(readFileSync("/proc/cpuinfo", "utf8"));
-console.log(`machine: ${cpu ? cpu[1] : "unknown"}; ${TIMES} runs each, medians`);
+console.log(`machine: ${cpu ? cpu[1] : "unknown"}; ${TIMES} timed runs and ${MEMORY_TIMES} sampled each, medians (and ranges)`);
 rmSync(scratch, { recursive: true, force: true });
 mkdirSync(scratch, { recursive: true });
 for (const request of REQUESTS) {
@@ -175,13 +188,21 @@ for (const request of REQUESTS) {
     node.push(nodeRun(request));
     page.push(await pageRun(request, false));
   }
-  const memory = await pageRun(request, true);
+  const memory = [];
+  for (let i = 0; i < MEMORY_TIMES; i++) memory.push(await pageRun(request, true));
   const shown = request.length > 60 ? `${request.slice(0, 57)}...` : request;
   const p = median(page.map((r) => r.seconds));
   const n = median(node);
-  console.log(`${shown}\n  node ${n.toFixed(2)} s, page ${p.toFixed(2)} s (${(p / n).toFixed(2)} x node); ` +
-    `peak memory (PSS) of the page ${mb(memory.renderer)}, of all Chromium ${mb(memory.total)}; ` +
+  const ratios = page.map((r, i) => r.seconds / node[i]);
+  // A median with its range, where there is more than one.
+  const spread = (xs, f) => (xs.length > 1 ? `${f(median(xs))} (${f(Math.min(...xs))} to ${f(Math.max(...xs))})` : f(xs[0]));
+  const types = [...new Set(memory.flatMap((m) => Object.keys(m.types)))];
+  console.log(`${shown}\n  node ${spread(node, (x) => `${x.toFixed(2)} s`)}, page ${spread(page.map((r) => r.seconds), (x) => `${x.toFixed(2)} s`)}; ` +
+    `the page ${(p / n).toFixed(2)} x node (each run beside its node run: ${spread(ratios, (x) => x.toFixed(2))}); ` +
     `longest main-thread task ${Math.max(...page.map((r) => r.longest)).toFixed(0)} ms`);
+  console.log(`  peak memory (PSS): the page's renderer (the page and its workers) ${spread(memory.map((m) => m.types.page || 0), mb)}, ` +
+    `all Chromium ${spread(memory.map((m) => m.total), mb)}; by process: ` +
+    `${types.map((t) => `${t} ${spread(memory.map((m) => m.types[t] || 0), mb)}`).join(", ")}`);
   const t = page.map((r) => r.timing).filter(Boolean);
   if (t.length) {
     const ms = (k) => `${median(t.map((x) => x[k])).toFixed(0)} ms`;

@@ -362,7 +362,8 @@ function showResults(run, msg, then) {
   clearResults();
   const name = run.args[0];
   showText($("out"), msg.out);
-  offer($("out-download"), msg.outBlob, `${PROGRAM}-${name}.txt`);
+  const again = (stream, text) => ({ args: run.args, results: run.results, stream, size: text.size });
+  offer($("out-download"), msg.outBlob, `${PROGRAM}-${name}.txt`, again("out", msg.out));
   outBlob = msg.outBlob;
   if (name === "value" && msg.out.omitted === 0 && msg.out.text.trim() !== "") valueTable(msg.out.text);
   if (msg.records) {
@@ -370,7 +371,7 @@ function showResults(run, msg, then) {
     $("records-title").textContent = `Results file ${file}`;
     $("records-section").hidden = false;
     showText($("records"), msg.records);
-    offer($("records-download"), msg.recordsBlob, file);
+    offer($("records-download"), msg.recordsBlob, file, again("records", msg.records));
   }
   last = run.command && msg.numbers ? { run, numbers: msg.numbers } : null;
   drawLast(then);

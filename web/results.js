@@ -3,10 +3,18 @@
 // and copying.
 "use strict";
 
-/* global $, view, showMessage, PROGRAM */
+/* global $, view, showMessage, PROGRAM, workerUrl */
 
 let downloads = [];
 let outBlob = null;
+// A worker of its own makes the downloads of texts too long to keep, by
+// running their command again; each request answered by its id.
+let saver = null;
+let saves = 0;
+const saving = new Map();
+// A download made again is let go this long after it starts: the browser
+// holds its own reference while it saves it.
+const MADE_HELD_MS = 60000;
 
 // A size as people read it: bytes, kB or MB.
 function size(bytes) {
@@ -24,19 +32,77 @@ function showText(pre, text) {
   }
 }
 
-// `link` as the download of `blob`, named `name`, with its size.
-function offer(link, blob, name) {
-  const url = URL.createObjectURL(blob);
-  downloads.push(url);
-  link.href = url;
+// `link` as the download of `blob`, named `name`, with its size; without
+// a blob, of the text `again` names ({args, results, stream, size}), made
+// again when the link is used.
+function offer(link, blob, name, again) {
   link.download = name;
-  link.textContent = `Download ${name} (${size(blob.size)})`;
   link.hidden = false;
+  link.onclick = null;
+  if (blob) {
+    const url = URL.createObjectURL(blob);
+    downloads.push(url);
+    link.href = url;
+    link.textContent = `Download ${name} (${size(blob.size)})`;
+    return;
+  }
+  link.href = "#";
+  link.textContent = `Download ${name} (${size(again.size)})`;
+  link.onclick = (e) => {
+    e.preventDefault();
+    makeAgain(link, name, again);
+  };
+}
+
+// The run again in the saver, its text then downloaded through `link`.
+function makeAgain(link, name, again) {
+  if (link.dataset.making) return;
+  link.dataset.making = "true";
+  link.textContent = `Making ${name} (${size(again.size)})…`;
+  if (!saver) {
+    saver = new Worker(workerUrl);
+    saver.onmessage = (e) => {
+      const done = saving.get(e.data.id);
+      saving.delete(e.data.id);
+      if (done) done(e.data);
+    };
+  }
+  const id = ++saves;
+  saving.set(id, (m) => {
+    delete link.dataset.making;
+    if (!m.blob || m.blob.size !== again.size) {
+      link.textContent = `Download ${name} (${size(again.size)})`;
+      showMessage(`${name} could not be made again for its download (status ${m.status})`, "error");
+      return;
+    }
+    const url = URL.createObjectURL(m.blob);
+    downloads.push(url);
+    link.onclick = null;
+    link.href = url;
+    link.textContent = `Download ${name} (${size(again.size)})`;
+    link.click();
+    setTimeout(() => {
+      if (link.href !== url) return;
+      URL.revokeObjectURL(url);
+      offer(link, null, name, again);
+    }, MADE_HELD_MS);
+  });
+  saver.postMessage({ type: "save", id, args: again.args, results: again.results, stream: again.stream });
 }
 
 function clearResults() {
   for (const u of downloads) URL.revokeObjectURL(u);
   downloads = [];
+  // A download still being made is for results no longer shown.
+  if (saving.size > 0) {
+    saver.terminate();
+    saver = null;
+    saving.clear();
+  }
+  for (const id of ["out-download", "records-download"]) {
+    $(id).onclick = null;
+    delete $(id).dataset.making;
+  }
   outBlob = null;
   for (const id of ["out", "records"]) $(id).textContent = "";
   for (const id of ["out-download", "records-download", "records-section", "value-section"]) $(id).hidden = true;

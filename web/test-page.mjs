@@ -577,6 +577,17 @@ if (has("convergence")) {
   const [records] = await Promise.all([page.waitForEvent("download"), page.click("#records-download")]);
   check(records.suggestedFilename() === "filemoje.txt" && readFileSync(await records.path(), "latin1") === n.records, "long output: the results file downloads whole");
 }
+// An output longer than the page keeps (32 MB): the download runs the
+// command again and holds every byte.
+{
+  await open("#sweep&by=0.000008");
+  const n = nativeRun(["sweep", "--by", "0.000008"]);
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 60000 }).catch(() => null), page.click("#out-download")]);
+  const got = download ? readFileSync(await download.path(), "latin1") : "";
+  check(n.out.length > 32 * 1048576 && download && download.suggestedFilename() === "taylor-explore-sweep.txt" && got === n.out,
+    "an output not kept: its download is made again, every byte",
+    download ? `${got.length} bytes against ${n.out.length}` : `no download: ${await text("message")}`);
+}
 
 // The legend and the read-out by keyboard.
 {

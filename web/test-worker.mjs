@@ -1,8 +1,9 @@
 // The page's worker in headless Chromium, spoken to through its messages:
 // many runs with long arguments leave the module whole, arguments beyond a
 // command line are refused, the pictures' numbers are thinned without
-// losing an extreme (and exact where nothing is thinned), progress comes,
-// and the page's main thread never blocks for long on a large request.
+// losing an extreme (and exact where nothing is thinned), a text too long
+// to keep shows its ends and is made again whole, progress comes, and the
+// page's main thread never blocks for long on a large request.
 // Usage: node test-worker.mjs PAGE NATIVE_EXPLORE SCRATCH NODE_MODULES
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync, rmSync } from "node:fs";
@@ -76,7 +77,7 @@ await page.evaluate(() => {
         progress.push({ phase: m.phase, count: m.count, fraction: m.fraction, at: m.at });
         return;
       }
-      const reply = { type: m.type, status: m.status, err: m.err, progress, numbers: m.numbers };
+      const reply = { type: m.type, status: m.status, err: m.err, progress, numbers: m.numbers, view: m.out, recordsView: m.records };
       if (m.outBlob) reply.out = await m.outBlob.text();
       if (m.recordsBlob) reply.records = await m.recordsBlob.text();
       if (m.numbers) {
@@ -89,6 +90,15 @@ await page.evaluate(() => {
       resolve(reply);
     };
     window.testWorker.postMessage({ type: "run", id, args, results: args[0] === "sweep" ? "filemoje.txt" : null, ...extra });
+  });
+  // One text of a run made again, read whole.
+  window.save = (args, stream) => new Promise((resolve) => {
+    const id = ++window.testId;
+    window.testWorker.onmessage = async (e) => {
+      if (e.data.id !== id) return;
+      resolve({ type: e.data.type, status: e.data.status, text: e.data.blob ? await e.data.blob.text() : null });
+    };
+    window.testWorker.postMessage({ type: "save", id, args, results: args[0] === "sweep" ? "filemoje.txt" : null, stream });
   });
 });
 const ask = (args, extra) => page.evaluate(([a, x]) => window.ask(a, x), [args, extra]);
@@ -123,6 +133,30 @@ for (const [what, args, message] of [
 {
   const fits = await ask(["value", "--steps=4", "--", `0.5${" ".repeat(0)}`]);
   check(fits.status === 0 && fits.out === nativeRun(["value", "--steps=4", "--", "0.5"]).out, "arguments within the bounds run");
+}
+
+// A text longer than the worker keeps: its view is its first and last 200
+// lines with their count, it has no Blob, and a save makes it again whole.
+{
+  const args = ["sweep", "--by=0.0005"];
+  const n = nativeRun(args);
+  const r = await ask(args, { keep: 0 });
+  const ends = (text) => {
+    const lines = text.split("\n").slice(0, -1);
+    return { head: lines.slice(0, 200).join("\n") + "\n", tail: lines.slice(-200).join("\n") + "\n", lines: lines.length, size: text.length };
+  };
+  for (const [what, view, text] of [["output", r.view, n.out], ["results file", r.recordsView, n.records]]) {
+    const want = ends(text);
+    check(r.status === 0 && view && view.head === want.head && view.tail === want.tail && view.lines === want.lines &&
+      view.size === want.size && view.omitted === want.lines - 400, `a long ${what} not kept: its view is its ends and its count`,
+      view && JSON.stringify({ lines: view.lines, size: view.size, head: view.head.slice(0, 40), tail: view.tail.slice(-40) }));
+  }
+  check(r.out === undefined && r.records === undefined, "and neither text is kept as a Blob");
+  for (const [stream, text] of [["out", n.out], ["records", n.records]]) {
+    const saved = await page.evaluate(([a, s]) => window.save(a, s), [args, stream]);
+    check(saved.type === "saved" && saved.status === 0 && saved.text === text, `a save makes the ${stream} text again, byte for byte`,
+      `${saved.type} ${saved.status} ${saved.text && saved.text.length} against ${text.length}`);
+  }
 }
 
 // Nothing thinned: the numbers are the text's, exactly.

@@ -3,22 +3,29 @@
 // results file and exit status as the command line would leave them. The
 // numbers of its tables are read as the program writes them and thinned
 // for the pictures on the way, so that no run keeps more than a few
-// points a pixel column, and the texts leave as Blob chunks.
+// points a pixel column, and the texts leave as Blob chunks; a text too
+// long to keep leaves as its ends, and a "save" makes it again whole.
 "use strict";
 
 /* global TaylorExplore, COMMANDS */
 
 // The texts go to Blobs in pieces of this size, kept out of the worker.
 const CHUNK = 1 << 20;
-// The reading's pace assumed by the run, in bytes a second (it reads the
-// sweep's texts at 200 MB/s or more here), and the most it may fall behind.
-const READING_RATE = 100e6;
+// The reading's pace assumed by the run, in bytes a second, and the most
+// it may fall behind. The reading workers take the sweep's trace at 300 to
+// 600 MB/s here, faster than the run writes it; a slower guess would send
+// most of a long trace the slow way, as Blobs, which costs the run.
+const READING_RATE = 300e6;
 const BACKLOG = 64 << 20;
 // Text views show this many lines at each end of a longer output, and at
 // most this many bytes there: a page lays out a long text slowly.
 const SHOWN = 200;
 const VIEW_BYTES = 16 << 10;
 const PROGRESS_EVERY_MS = 100;
+// A text of more bytes than this is not kept: the page shows its ends,
+// and its download runs the command again. Chromium holds Blobs in its
+// memory up to 2 GB and only then writes them to disk.
+const KEEP = 32 << 20;
 // A picture's width when the page names none, in pixels.
 const DEFAULT_WIDTH = 1200;
 // The bounds of a Linux command line: one argument with its NUL, and all.
@@ -38,21 +45,35 @@ let resultsPath = null;
 
 // Bytes as a stream writes them, never held whole: each full chunk becomes
 // a Blob at once, or is handed to `onChunk`, whose it then is (the reading
-// makes it a Blob); `onWrite` hears of every write.
+// makes it a Blob); `onWrite` hears of every write. Only a text of at most
+// `keep` bytes is kept; of a longer one, only its ends, for its view: its
+// download runs the command again.
 class Sink {
   // Its lines are counted here unless `countLines` is false (the reading
   // counts them then).
-  constructor(onChunk, onWrite, countLines = true) {
+  constructor(onChunk, onWrite, countLines = true, keep = Infinity) {
     this.onChunk = onChunk;
     this.countLines = countLines;
+    this.keep = Math.max(keep, 3 * VIEW_BYTES);
     this.blobs = [];
     this.cur = new Uint8Array(1 << 16);
     this.n = 0;
     this.size = 0;
     this.lines = 0;
     this.onWrite = onWrite;
+    this.head = new Uint8Array(VIEW_BYTES);
+    this.headSize = 0;
+    this.tail = new Uint8Array(0);
+  }
+  get kept() {
+    return this.size <= this.keep;
   }
   write(bytes) {
+    if (this.headSize < VIEW_BYTES) {
+      const n = Math.min(VIEW_BYTES - this.headSize, bytes.length);
+      this.head.set(bytes.subarray(0, n), this.headSize);
+      this.headSize += n;
+    }
     this.size += bytes.length;
     if (this.countLines) this.lines += newlines(bytes);
     let at = 0;
@@ -75,11 +96,25 @@ class Sink {
     if (this.onWrite) this.onWrite(bytes);
   }
   endChunk() {
-    if (this.onChunk) {
-      this.onChunk(this.cur.subarray(0, this.n));
-      this.cur = new Uint8Array(CHUNK);
+    const chunk = this.cur.subarray(0, this.n);
+    // The last VIEW_BYTES + 1 bytes so far: the tail's view, and the
+    // newline before it.
+    const want = VIEW_BYTES + 1;
+    if (chunk.length >= want) {
+      this.tail = chunk.slice(chunk.length - want);
     } else {
-      this.blobs.push(new Blob([this.cur.subarray(0, this.n)]));
+      const t = new Uint8Array(Math.min(want, this.tail.length + chunk.length));
+      const from = this.tail.length - (t.length - chunk.length);
+      t.set(this.tail.subarray(from));
+      t.set(chunk, this.tail.length - from);
+      this.tail = t;
+    }
+    if (!this.kept) this.blobs = [];
+    if (this.onChunk) {
+      this.onChunk(chunk, this.kept);
+      this.cur = new Uint8Array(CHUNK);
+    } else if (this.kept) {
+      this.blobs.push(new Blob([chunk]));
     }
     this.n = 0;
   }
@@ -89,22 +124,23 @@ class Sink {
     this.ended = true;
     this.cur = null;
   }
-  // The whole text as Blob chunks, and its view.
+  // The whole text as Blob chunks (null where it was not kept), and its view.
   finish(blobs) {
     this.end();
+    if (!this.kept) return { chunks: null, view: view(this.head.subarray(0, this.headSize), this.tail, this.lines, this.size) };
     const chunks = blobs || this.blobs;
-    return { chunks, view: view(chunks, this.lines, this.size) };
+    if (this.lines <= 3 * SHOWN && this.size <= 3 * VIEW_BYTES) {
+      return { chunks, view: { text: decoder.decode(bytesOf(new Blob(chunks))), lines: this.lines, size: this.size, omitted: 0 } };
+    }
+    return { chunks, view: view(this.head.subarray(0, this.headSize), this.tail, this.lines, this.size) };
   }
 }
 
-// All of a text, or its first and last SHOWN lines with the count of those
-// between (the lines end in LF), read back from its chunks; each end at
-// most VIEW_BYTES, cut after its last whole line there (or inside its one
-// long line), as a page lays out a long text slowly.
-function view(chunks, lines, size) {
-  if (lines <= 3 * SHOWN && size <= 3 * VIEW_BYTES) return { text: decoder.decode(bytesOf(new Blob(chunks))), lines, size, omitted: 0 };
-  const whole = new Blob(chunks);
-  const first = bytesOf(whole.slice(0, Math.min(size, VIEW_BYTES)));
+// The first and last SHOWN lines of a text with the count of those between
+// (the lines end in LF), from its first bytes (at most VIEW_BYTES) and its
+// last (at most VIEW_BYTES + 1); each end cut after its last whole line
+// there (or inside its one long line), as a page lays out a long text slowly.
+function view(first, last, lines, size) {
   let headLines = 0;
   let headEnd = first.length;
   for (let i = first.indexOf(10); i >= 0; i = first.indexOf(10, i + 1)) {
@@ -113,7 +149,6 @@ function view(chunks, lines, size) {
     if (headLines === SHOWN) break;
   }
   if (headLines === 0) headEnd = first.length;
-  const last = bytesOf(whole.slice(Math.max(0, size - VIEW_BYTES - 1), size));
   // After the (SHOWN+1)th newline from the end, the last byte a newline.
   let tailLines = 0;
   let tailStart = -1;
@@ -144,7 +179,10 @@ function reading() {
   const bytesOf = (blob) => new Uint8Array(new FileReaderSync().readAsArrayBuffer(blob));
 
   // The count of LF bytes, four at a time: a byte of x = w ^ LFs is zero
-  // exactly where w has an LF, and y marks each zero byte of x with its top bit.
+  // exactly where w has an LF, and y marks each zero byte of x with its top
+  // bit. The marks add up in the four byte lanes of `lanes`, 255 words at
+  // most (so that no lane carries into the next), then the lanes are summed.
+  const LANE_WORDS = 255;
   function newlines(bytes) {
     let n = 0;
     let i = 0;
@@ -153,10 +191,15 @@ function reading() {
     const words = (bytes.length - i) >> 2;
     if (words > 0) {
       const w = new Uint32Array(bytes.buffer, bytes.byteOffset + i, words);
-      for (let k = 0; k < words; k++) {
-        const x = w[k] ^ 0x0a0a0a0a;
-        const y = ~((((x & 0x7f7f7f7f) + 0x7f7f7f7f) | x) | 0x7f7f7f7f);
-        n += Math.imul((y >>> 7) & 0x01010101, 0x01010101) >>> 24;
+      for (let k = 0; k < words;) {
+        const stop = Math.min(words, k + LANE_WORDS);
+        let lanes = 0;
+        for (; k < stop; k++) {
+          const x = w[k] ^ 0x0a0a0a0a;
+          const y = ~((((x & 0x7f7f7f7f) + 0x7f7f7f7f) | x) | 0x7f7f7f7f);
+          lanes = (lanes + ((y >>> 7) & 0x01010101)) | 0;
+        }
+        n += (lanes & 255) + ((lanes >>> 8) & 255) + ((lanes >>> 16) & 255) + (lanes >>> 24);
       }
       i += words << 2;
     }
@@ -235,8 +278,9 @@ function reading() {
     return negative ? -v : v;
   }
   
-  // The fields of one line, split at blanks, as numbers into `row`; the count.
-  function fields(bytes, s, e, row, exact) {
+  // The fields of one line, split at blanks, as numbers into `row` (the
+  // field `skip` left unread); the count.
+  function fields(bytes, s, e, row, exact, skip = -1) {
     let k = 0;
     let i = s;
     while (i < e) {
@@ -244,7 +288,7 @@ function reading() {
       if (i >= e) break;
       const f = i;
       while (i < e && bytes[i] !== 32 && bytes[i] !== 9 && bytes[i] !== 13) i++;
-      if (k < row.length) row[k] = number(bytes, f, i, exact);
+      if (k < row.length && k !== skip) row[k] = number(bytes, f, i, exact);
       k++;
     }
     return k;
@@ -496,17 +540,23 @@ function reading() {
     };
     const RESULT = encoder.encode("Wynik: ");
     const MATH = encoder.encode(", Wynik klasy math: ");
-    // Only the result lines matter, and only they hold a "W": the reader goes
-    // from one to the next, a line cut by the end of a write carried over.
+    // Where MATH has its "m", the one letter of the trace that no other line
+    // holds (the numbers are digits, signs, points, "e", "inf" or "nan").
+    const M = MATH.indexOf(109);
+    // Only the result lines matter: the reader goes from one "m" to the next,
+    // the last line of a chunk, cut by its end, carried over.
     let carry = null;
     const resultLine = (bytes, s, e) => {
       for (let j = 0; j < RESULT.length; j++) if (bytes[s + j] !== RESULT[j]) return;
       const at = bytes.indexOf(44, s + RESULT.length);
-      one[0] = at < 0 || at >= e ? NaN : number(bytes, at + MATH.length, e, true);
+      found(at < 0 || at >= e ? NaN : number(bytes, at + MATH.length, e, true));
+    };
+    const found = (v) => {
       if (onExp) {
-        batch[inBatch++] = one[0];
+        batch[inBatch++] = v;
         if (inBatch === batch.length) flushExp();
       } else {
+        one[0] = v;
         fromTrace.push(one);
       }
     };
@@ -519,37 +569,34 @@ function reading() {
     };
     const trace = (bytes) => {
       let from = 0;
+      const last = bytes.lastIndexOf(10);
+      if (last < 0) {
+        carry = carry ? join([carry, bytes]) : bytes.slice();
+        return;
+      }
       if (carry) {
         const end = bytes.indexOf(10);
-        if (end < 0) {
-          carry = join([carry, bytes]);
-          return;
-        }
         const line = join([carry, bytes.subarray(0, end)]);
         carry = null;
         resultLine(line, 0, line.length);
         from = end + 1;
       }
-      for (let w = bytes.indexOf(87, from); w >= 0; w = bytes.indexOf(87, from)) {
-        if (w > 0 && bytes[w - 1] !== 10) {
-          from = w + 1;
-          continue;
-        }
-        const end = bytes.indexOf(10, w);
-        if (end < 0) {
-          carry = bytes.slice(w);
-          break;
-        }
-        resultLine(bytes, w, end);
+      for (let m = bytes.indexOf(109, from); m >= 0 && m < last; m = bytes.indexOf(109, from)) {
+        // "math: " is the end of MATH, and only it has an "m".
+        const s = m - M;
+        const is = s >= from && bytes[m + 4] === 58 && bytes[m - 2] === 121;
+        // The line's end, at `last` at the latest.
+        let end = Math.min(s + MATH.length, last);
+        while (bytes[end] !== 10) end++;
+        if (is) found(number(bytes, s + MATH.length, end, true));
         from = end + 1;
       }
-      // A write may begin inside a line: no "W" but a result line's first
-      // counts, and the other such lines ("Wynik klasy math" cut before its W)
-      // fail the prefix.
+      if (last + 1 < bytes.length) carry = bytes.slice(last + 1);
       match();
     };
     const file = lineReader((bytes, s, e) => {
-      fields(bytes, s, e, rec, true);
+      // x, S, x again, exp(x) - S: the second x is not read.
+      fields(bytes, s, e, rec, true, 2);
       const keep = rec[3];
       rec[2] = keep;
       fromFile.push(rec);
@@ -653,9 +700,10 @@ function reading() {
           }
         }
       } else if (m.type === "out" || m.type === "records") {
-        const blob = m.blob || new Blob([m.bytes]);
-        r[m.type](m.bytes || bytesOf(blob));
-        r.blobs[m.type].push(blob);
+        // A text too long to keep keeps none of its chunks.
+        r[m.type](m.bytes || bytesOf(m.blob));
+        if (m.keep) r.blobs[m.type].push(m.blob || new Blob([m.bytes]));
+        else r.blobs[m.type] = null;
         r.tick();
       } else if (m.type === "end") {
         if (r.port) {
@@ -838,11 +886,11 @@ function remote(w, type, begin, onProgress) {
   const began = performance.now();
   let sent = 0;
   return {
-    send: (bytes) => {
+    send: (bytes, keep) => {
       sent += bytes.length;
       const read = ((performance.now() - began) / 1000) * READING_RATE;
-      if (sent - read > BACKLOG) w.postMessage({ type, blob: new Blob([bytes]) });
-      else w.postMessage({ type, bytes }, [bytes.buffer]);
+      if (sent - read > BACKLOG) w.postMessage({ type, blob: new Blob([bytes]), keep });
+      else w.postMessage({ type, bytes, keep }, [bytes.buffer]);
     },
     end: (waitTrace) => new Promise((resolve, reject) => {
       w.onmessage = (e) => {
@@ -863,9 +911,10 @@ function startReading(kind, buckets, onProgress) {
   const second = kind === "sweep" && first ? readingWorker(1) : null;
   if (!first || (kind === "sweep" && !second)) {
     const r = reading().reader(kind, buckets, onProgress);
-    const take = (stream) => (bytes) => {
+    const take = (stream) => (bytes, keep) => {
       r[stream](bytes);
-      r.blobs[stream].push(new Blob([bytes]));
+      if (keep) r.blobs[stream].push(new Blob([bytes]));
+      else r.blobs[stream] = null;
     };
     return {
       out: take("out"),
@@ -909,7 +958,15 @@ async function handle(msg) {
       const status = run([c.name, "--help"], null, sinks);
       found[c.name] = status === 0 ? shortText(sinks.out) : null;
     }
+    // A worker started from a worker begins only once its starter is idle:
+    // both reading workers start now, not under the first run that needs them.
+    readingWorker(0);
+    readingWorker(1);
     postMessage({ type: "ready", commands: found, protocol: 2 });
+    return;
+  }
+  if (msg.type === "save") {
+    save(msg);
     return;
   }
   if (msg.type !== "run") return;
@@ -950,9 +1007,10 @@ async function handle(msg) {
     progress.rows = count;
     report();
   }) : null;
+  const keep = msg.keep === undefined ? KEEP : Number(msg.keep);
   const sinks = { err: new Sink() };
-  sinks.out = new Sink(reader && reader.out, null, kind !== "sweep");
-  sinks.records = msg.results ? new Sink(kind === "sweep" ? reader.records : null) : null;
+  sinks.out = new Sink(reader && reader.out, null, kind !== "sweep", keep);
+  sinks.records = msg.results ? new Sink(kind === "sweep" ? reader.records : null, null, true, keep) : null;
   const rowsOf = kind === "sweep" ? sinks.records : sinks.out;
   if (rowsOf) rowsOf.onWrite = counted(rowsOf);
   else sinks.out.onWrite = counted(sinks.out);
@@ -971,15 +1029,15 @@ async function handle(msg) {
   const read = reader ? await reader.end() : null;
   if (status !== 2) {
     if (kind === "sweep") sinks.out.lines = read.lines;
+    // A text too long to keep has its view and its size: its download is
+    // made by a "save" of the same run.
     const o = sinks.out.finish(read && read.blobs.out);
     reply.out = o.view;
-    reply.outChunks = o.chunks;
-    reply.outBlob = new Blob(o.chunks, { type: "text/plain" });
+    if (o.chunks) reply.outBlob = new Blob(o.chunks, { type: "text/plain" });
     if (sinks.records && recordsWritten(sinks.records)) {
       const r = sinks.records.finish(kind === "sweep" ? read.blobs.records : null);
       reply.records = r.view;
-      reply.recordsChunks = r.chunks;
-      reply.recordsBlob = new Blob(r.chunks, { type: "text/plain" });
+      if (r.chunks) reply.recordsBlob = new Blob(r.chunks, { type: "text/plain" });
     }
     if (read) {
       reply.numbers = read.numbers;
@@ -989,6 +1047,19 @@ async function handle(msg) {
   timing.reading = performance.now() - ran;
   reply.timing = timing;
   postMessage(reply, transfer);
+}
+
+// A run again, for the whole of one of its texts ("out" or "records"),
+// answered by "saved" with its Blob; nothing else is kept or read.
+function save(msg) {
+  const none = { write: () => {} };
+  const sinks = { out: none, err: new Sink(), records: msg.results ? none : null };
+  if (msg.stream === "records" && sinks.records) sinks.records = new Sink();
+  else sinks.out = new Sink();
+  const status = run(msg.args, msg.results, sinks);
+  const sink = sinks[msg.stream];
+  const blob = sink ? new Blob(sink.finish().chunks, { type: "text/plain" }) : null;
+  postMessage({ type: "saved", id: msg.id, status, blob });
 }
 
 // Whether the run made its results file (it may have failed to open it).
