@@ -36,6 +36,11 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
         konsola.tekst(" S_").calkowita(k);
     }
     konsola.koniecLinii();
+    // A line's room: each number with its space before it, and the newline.
+    // A line longer than the buffer takes its room a number at a time.
+    constexpr std::size_t kNaLiczbe = kMiejsceNaZapisDokladny + 1;
+    const std::size_t dlugoscLinii = (kroki.size() + 2) * kNaLiczbe + 1;
+    const bool calaLinia = dlugoscLinii <= Wyjscie::kRozmiarBufora;
     const detail::Wariant wariant = detail::najlepszyWariant();
     std::array<double, kBlok> x{};
     std::vector<std::array<double, kBlok>> sumy(kroki.size());
@@ -58,12 +63,24 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
         }
         for (std::size_t i = 0; i < ile; ++i) {
             const double wartoscExp = std::exp(x[i]);
-            konsola.dokladnie(x[i]).tekst(" ", 1).dokladnie(wartoscExp);
+            char* p = konsola.miejsce(calaLinia ? dlugoscLinii : 2 * kNaLiczbe + 1);
+            p = Wyjscie::dokladnieW(p, x[i]);
+            *p++ = ' ';
+            p = Wyjscie::dokladnieW(p, wartoscExp);
             for (const std::array<double, kBlok>& s : sumy) {
-                nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s[i], wartoscExp);
-                konsola.tekst(" ", 1).dokladnie(s[i]);
+                // Finite results leave nothing to note.
+                if (!std::isfinite(s[i]) || !std::isfinite(wartoscExp)) {
+                    nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s[i], wartoscExp);
+                }
+                if (!calaLinia) {
+                    konsola.zajete(p);
+                    p = konsola.miejsce(kNaLiczbe + 1);
+                }
+                *p++ = ' ';
+                p = Wyjscie::dokladnieW(p, s[i]);
             }
-            konsola.koniecLinii();
+            *p++ = '\n';
+            konsola.zajete(p);
         }
         // Nothing more can arrive once the table has failed.
         if (!konsola.blad().empty()) {
