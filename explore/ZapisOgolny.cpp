@@ -431,14 +431,14 @@ char* zapiszOgolneCyfry(char* p, Cyfry c) {
     return zapiszWykladnik(p, w);
 }
 
-// The eight digits of n < 10^8, in the order of memory, worked out in the
-// lanes of one word: n = a 10^4 + b as a and b in its 32-bit halves, each
-// split into two 16-bit lanes by its quotient and remainder by 100, each of
-// those into two bytes by 10. The quotients are products shifted: v / 100
-// is (v * 5243) >> 19 for v < 10^4, w / 10 is (w * 103) >> 10 for w < 100,
+// The eight digits a 10^4 + b, a, b < 10^4, in the order of memory, worked
+// out in the lanes of one word: a and b in its 32-bit halves, each split
+// into two 16-bit lanes by its quotient and remainder by 100, each of those
+// into two bytes by 10. The quotients are products shifted: v / 100 is
+// (v * 5243) >> 19 for v < 10^4, w / 10 is (w * 103) >> 10 for w < 100,
 // and the masks keep each lane from its neighbour's bits.
-u64 osiemCyfr(u32 n) {
-    const u64 x = (n / 10000u) | u64{n % 10000u} << 32;
+u64 osiemCyfr(u32 a, u32 b) {
+    const u64 x = a | u64{b} << 32;
     const u64 setki = (x * 5243u) >> 19 & 0x0000007f0000007fu;
     const u64 pary = setki | (x - setki * 100u) << 16;
     const u64 dziesiatki = (pary * 103u) >> 10 & 0x000f000f000f000fu;
@@ -479,11 +479,17 @@ void zapiszSlowa(char* p, const SiedemnascieCyfr& t, std::size_t ile) {
 // dropped. The digits stay in registers, as in zapiszOgolneCyfry, shifted
 // there to where each piece of the text wants them.
 char* zapiszDokladneCyfry(char* p, Cyfry c) {
-    constexpr u32 kStoMilionow = 100000000;
-    const u64 gora = c.cyfry / kStoMilionow;  // in [10^8, 10^9)
-    const u64 pierwsza = '0' + gora / kStoMilionow;
-    const u64 srodek = osiemCyfr(static_cast<u32>(gora % kStoMilionow));
-    const u64 koniec = osiemCyfr(static_cast<u32>(c.cyfry % kStoMilionow));
+    // The pieces of four digits each straight from c.cyfry, each quotient
+    // apart from the others, so that none waits for another's division.
+    constexpr u64 k10do4 = potegaDziesieciu(4);
+    const u64 q4 = c.cyfry / k10do4;
+    const u64 q8 = c.cyfry / potegaDziesieciu(8);
+    const u64 q12 = c.cyfry / potegaDziesieciu(12);
+    const u64 q16 = c.cyfry / potegaDziesieciu(16);
+    const auto czworka = [](u64 q, u64 nastepny) { return static_cast<u32>(q - nastepny * k10do4); };
+    const u64 pierwsza = '0' + q16;
+    const u64 srodek = osiemCyfr(czworka(q12, q16), czworka(q8, q12));
+    const u64 koniec = osiemCyfr(czworka(q4, q8), czworka(c.cyfry, q4));
     const SiedemnascieCyfr cyfry{
         {pierwsza | srodek << 8, srodek >> 56 | koniec << 8, koniec >> 56}};
     const std::size_t znaczace = znaczaceCyfry<kCyfryDokladne>(c.cyfry);
