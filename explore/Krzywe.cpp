@@ -10,6 +10,7 @@
 #include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
+#include "explore/ZapisOgolny.h"
 #include "explore/Zakonczenie.h"
 
 namespace taylor::explore {
@@ -36,10 +37,11 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
         konsola.tekst(" S_").calkowita(k);
     }
     konsola.koniecLinii();
-    // A line's room: each number with its space before it, and the newline.
-    // A line longer than the buffer takes its room a number at a time.
-    constexpr std::size_t kNaLiczbe = kMiejsceNaZapisDokladny + 1;
-    const std::size_t dlugoscLinii = (kroki.size() + 2) * kNaLiczbe + 1;
+    // A line: x, exp(x) and the sums. Its room is that of each number with
+    // a space, and the newline; one longer than the buffer goes a number at
+    // a time.
+    std::vector<double> wiersz(kroki.size() + 2);
+    const std::size_t dlugoscLinii = wiersz.size() * (kMiejsceNaZapisDokladny + 1) + 1;
     const bool calaLinia = dlugoscLinii <= Wyjscie::kRozmiarBufora;
     const detail::Wariant wariant = detail::najlepszyWariant();
     std::array<double, kBlok> x{};
@@ -63,24 +65,27 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
         }
         for (std::size_t i = 0; i < ile; ++i) {
             const double wartoscExp = std::exp(x[i]);
-            char* p = konsola.miejsce(calaLinia ? dlugoscLinii : 2 * kNaLiczbe + 1);
-            p = Wyjscie::dokladnieW(p, x[i]);
-            *p++ = ' ';
-            p = Wyjscie::dokladnieW(p, wartoscExp);
-            for (const std::array<double, kBlok>& s : sumy) {
+            wiersz[0] = x[i];
+            wiersz[1] = wartoscExp;
+            for (std::size_t k = 0; k < sumy.size(); ++k) {
+                const double s = sumy[k][i];
                 // Finite results leave nothing to note.
-                if (!std::isfinite(s[i]) || !std::isfinite(wartoscExp)) {
-                    nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s[i], wartoscExp);
+                if (!std::isfinite(s) || !std::isfinite(wartoscExp)) {
+                    nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s, wartoscExp);
                 }
-                if (!calaLinia) {
-                    konsola.zajete(p);
-                    p = konsola.miejsce(kNaLiczbe + 1);
-                }
-                *p++ = ' ';
-                p = Wyjscie::dokladnieW(p, s[i]);
+                wiersz[k + 2] = s;
             }
-            *p++ = '\n';
-            konsola.zajete(p);
+            if (calaLinia) {
+                char* p = zapiszDokladnieRzad(konsola.miejsce(dlugoscLinii), wiersz.data(), wiersz.size());
+                *p++ = '\n';
+                konsola.zajete(p);
+            } else {
+                konsola.dokladnie(wiersz[0]);
+                for (std::size_t k = 1; k < wiersz.size(); ++k) {
+                    konsola.tekst(" ", 1).dokladnie(wiersz[k]);
+                }
+                konsola.koniecLinii();
+            }
         }
         // Nothing more can arrive once the table has failed.
         if (!konsola.blad().empty()) {
