@@ -18,8 +18,11 @@ cd -- "$work"
 arguments=(curves --steps "1,2,4,8,16,32,64,128" --from -1 --to 1 --by 0.000002)
 "$explore" "${arguments[@]}" >now.txt
 "$earlier" "${arguments[@]}" >earlier.txt
-cmp now.txt earlier.txt || { echo "curves: the two builds write different bytes" >&2; exit 1; }
-echo "curves: $(($(wc -l <now.txt) - 1)) points, the same bytes from both builds"
+# An earlier build may not open the table with its call line, which later
+# builds write first: the tables are compared without it.
+table() { sed '1{/^# taylor-explore /d}' "$1"; }
+cmp <(table now.txt) <(table earlier.txt) || { echo "curves: the two builds write different bytes" >&2; exit 1; }
+echo "curves: $(grep -vc "^#" now.txt) points, the same bytes from both builds"
 rounds "$runs" 1 now "$explore ${arguments[*]} >now.txt" earlier "$earlier ${arguments[*]} >earlier.txt"
 awk -v target="$target" "$quantile_functions"'
     {r[++n] = $1 / $2}

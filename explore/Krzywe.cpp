@@ -10,6 +10,7 @@
 #include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
+#include "explore/ZapisOgolny.h"
 #include "explore/Zakonczenie.h"
 
 namespace taylor::explore {
@@ -36,6 +37,12 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
         konsola.tekst(" S_").calkowita(k);
     }
     konsola.koniecLinii();
+    // A line: x, exp(x) and the sums. Its room is that of each number with
+    // a space, and the newline; one longer than the buffer goes a number at
+    // a time.
+    std::vector<double> wiersz(kroki.size() + 2);
+    const std::size_t dlugoscLinii = wiersz.size() * (kMiejsceNaZapisDokladny + 1) + 1;
+    const bool calaLinia = dlugoscLinii <= Wyjscie::kRozmiarBufora;
     const detail::Wariant wariant = detail::najlepszyWariant();
     std::array<double, kBlok> x{};
     std::vector<std::array<double, kBlok>> sumy(kroki.size());
@@ -58,12 +65,27 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
         }
         for (std::size_t i = 0; i < ile; ++i) {
             const double wartoscExp = std::exp(x[i]);
-            konsola.dokladnie(x[i]).tekst(" ", 1).dokladnie(wartoscExp);
-            for (const std::array<double, kBlok>& s : sumy) {
-                nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s[i], wartoscExp);
-                konsola.tekst(" ", 1).dokladnie(s[i]);
+            wiersz[0] = x[i];
+            wiersz[1] = wartoscExp;
+            for (std::size_t k = 0; k < sumy.size(); ++k) {
+                const double s = sumy[k][i];
+                // Finite results leave nothing to note.
+                if (!std::isfinite(s) || !std::isfinite(wartoscExp)) {
+                    nieliczby.sprawdzWTypie(sposob.typ == Typ::Float, x[i], s, wartoscExp);
+                }
+                wiersz[k + 2] = s;
             }
-            konsola.koniecLinii();
+            if (calaLinia) {
+                char* p = zapiszDokladnieRzad(konsola.miejsce(dlugoscLinii), wiersz.data(), wiersz.size());
+                *p++ = '\n';
+                konsola.zajete(p);
+            } else {
+                konsola.dokladnie(wiersz[0]);
+                for (std::size_t k = 1; k < wiersz.size(); ++k) {
+                    konsola.tekst(" ", 1).dokladnie(wiersz[k]);
+                }
+                konsola.koniecLinii();
+            }
         }
         // Nothing more can arrive once the table has failed.
         if (!konsola.blad().empty()) {

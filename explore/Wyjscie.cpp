@@ -30,13 +30,7 @@ Wyjscie& Wyjscie::tekstPoKawalku(const char* t, std::size_t dlugosc) {
 }
 
 Wyjscie& Wyjscie::dokladnie(double v) {
-    // One spelling, whatever the sign bit of the NaN.
-    if (v != v) {
-        return tekst("nan");
-    }
-    zapewnijMiejsce(kMiejsceNaZapisDokladny);
-    char* poczatek = bufor.get();
-    uzyte = static_cast<std::size_t>(zapiszDokladnie(poczatek + uzyte, v) - poczatek);
+    zajete(dokladnieW(miejsce(kMiejsceNaZapisDokladny), v));
     return *this;
 }
 

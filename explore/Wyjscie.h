@@ -55,6 +55,26 @@ public:
 
     Wyjscie& calkowita(long long v);
 
+    // The room for a text of at most `ile` bytes, ile <= kRozmiarBufora, to
+    // be written straight into the buffer and then ended by zajete with the
+    // text's end: a line of numbers checks for room once, not at each number.
+    char* miejsce(std::size_t ile) {
+        zapewnijMiejsce(ile);
+        return bufor.get() + uzyte;
+    }
+    void zajete(const char* koniec) { uzyte = static_cast<std::size_t>(koniec - bufor.get()); }
+
+    // What dokladnie writes, at p, which has kMiejsceNaZapisDokladny bytes
+    // of room; returns the text's end.
+    static char* dokladnieW(char* p, double v) {
+        // One spelling, whatever the sign bit of the NaN.
+        if (v != v) {
+            std::memcpy(p, "nan", 3);
+            return p + 3;
+        }
+        return zapiszDokladnie(p, v);
+    }
+
     // A newline; the buffer goes out when it is nearly full.
     Wyjscie& koniecLinii() {
         zapewnijMiejsce(1);

@@ -5,12 +5,21 @@
 #include "explore/ZapisOgolny.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace taylor::explore {
 
 namespace {
+
+// The hot steps of a number's text, put in line even where they are called
+// from two places.
+#if defined(__GNUC__) || defined(__clang__)
+#define TAYLOR_W_LINII [[gnu::always_inline]] inline
+#else
+#define TAYLOR_W_LINII inline
+#endif
 
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
@@ -297,7 +306,7 @@ struct Cyfry {
 // m * 2^e for m in [1, 2^53), to D digits, 6 or 17: the value scaled to
 // below 2 * 10^D < 2^58, as skaluj takes it.
 template <int D>
-Cyfry zaokraglone(u64 m, int e) {
+TAYLOR_W_LINII Cyfry zaokraglone(u64 m, int e) {
     constexpr u64 kNajmniejszeCyfry = potegaDziesieciu(D - 1);
     constexpr u64 kPonadCyfry = potegaDziesieciu(D);
     const int z = zeraWiodace(m);
@@ -431,14 +440,14 @@ char* zapiszOgolneCyfry(char* p, Cyfry c) {
     return zapiszWykladnik(p, w);
 }
 
-// The eight digits of n < 10^8, in the order of memory, worked out in the
-// lanes of one word: n = a 10^4 + b as a and b in its 32-bit halves, each
-// split into two 16-bit lanes by its quotient and remainder by 100, each of
-// those into two bytes by 10. The quotients are products shifted: v / 100
-// is (v * 5243) >> 19 for v < 10^4, w / 10 is (w * 103) >> 10 for w < 100,
+// The eight digits a 10^4 + b, a, b < 10^4, in the order of memory, worked
+// out in the lanes of one word: a and b in its 32-bit halves, each split
+// into two 16-bit lanes by its quotient and remainder by 100, each of those
+// into two bytes by 10. The quotients are products shifted: v / 100 is
+// (v * 5243) >> 19 for v < 10^4, w / 10 is (w * 103) >> 10 for w < 100,
 // and the masks keep each lane from its neighbour's bits.
-u64 osiemCyfr(u32 n) {
-    const u64 x = (n / 10000u) | u64{n % 10000u} << 32;
+u64 osiemCyfr(u32 a, u32 b) {
+    const u64 x = a | u64{b} << 32;
     const u64 setki = (x * 5243u) >> 19 & 0x0000007f0000007fu;
     const u64 pary = setki | (x - setki * 100u) << 16;
     const u64 dziesiatki = (pary * 103u) >> 10 & 0x000f000f000f000fu;
@@ -478,12 +487,18 @@ void zapiszSlowa(char* p, const SiedemnascieCyfr& t, std::size_t ile) {
 // The 17 digits and the exponent in %.17g's notation, trailing zeros
 // dropped. The digits stay in registers, as in zapiszOgolneCyfry, shifted
 // there to where each piece of the text wants them.
-char* zapiszDokladneCyfry(char* p, Cyfry c) {
-    constexpr u32 kStoMilionow = 100000000;
-    const u64 gora = c.cyfry / kStoMilionow;  // in [10^8, 10^9)
-    const u64 pierwsza = '0' + gora / kStoMilionow;
-    const u64 srodek = osiemCyfr(static_cast<u32>(gora % kStoMilionow));
-    const u64 koniec = osiemCyfr(static_cast<u32>(c.cyfry % kStoMilionow));
+TAYLOR_W_LINII char* zapiszDokladneCyfry(char* p, Cyfry c) {
+    // The pieces of four digits each straight from c.cyfry, each quotient
+    // apart from the others, so that none waits for another's division.
+    constexpr u64 k10do4 = potegaDziesieciu(4);
+    const u64 q4 = c.cyfry / k10do4;
+    const u64 q8 = c.cyfry / potegaDziesieciu(8);
+    const u64 q12 = c.cyfry / potegaDziesieciu(12);
+    const u64 q16 = c.cyfry / potegaDziesieciu(16);
+    const auto czworka = [](u64 q, u64 nastepny) { return static_cast<u32>(q - nastepny * k10do4); };
+    const u64 pierwsza = '0' + q16;
+    const u64 srodek = osiemCyfr(czworka(q12, q16), czworka(q8, q12));
+    const u64 koniec = osiemCyfr(czworka(q4, q8), czworka(c.cyfry, q4));
     const SiedemnascieCyfr cyfry{
         {pierwsza | srodek << 8, srodek >> 56 | koniec << 8, koniec >> 56}};
     const std::size_t znaczace = znaczaceCyfry<kCyfryDokladne>(c.cyfry);
@@ -532,18 +547,78 @@ char* zapisz(char* cel, double v) {
         std::memcpy(p, m == 0 ? "inf" : "nan", 4);
         return p + 3;
     }
+    // One call of each below, so that the compiler can put them in line.
+    int e = 1 - kPrzesuniecie;
     if (wykladnik == 0) {
         if (m == 0) {
             *p++ = '0';
             return p;
         }
-        return zapiszCyfry(p, zaokraglone<D>(m, 1 - kPrzesuniecie));
+    } else {
+        m |= u64{1} << kBityMantysy;
+        e = wykladnik - kPrzesuniecie;
     }
-    m |= u64{1} << kBityMantysy;
-    return zapiszCyfry(p, zaokraglone<D>(m, wykladnik - kPrzesuniecie));
+    return zapiszCyfry(p, zaokraglone<D>(m, e));
 }
 
 }  // namespace
+
+char* zapiszDokladnieRzad(char* cel, const double* v, std::size_t n) {
+    // The digits of a group first, then its texts: each loop's rounds are
+    // short and independent of each other, so that the processor works on
+    // several numbers at once, where one number's text after another's
+    // would wait on each one's long chain of products.
+    constexpr std::size_t kGrupa = 16;
+    enum Rodzaj : unsigned char { kLiczba, kZero, kNieskonczonosc, kNieliczba };
+    std::array<Cyfry, kGrupa> cyfry;
+    std::array<Rodzaj, kGrupa> rodzaj;
+    char* p = cel;
+    for (std::size_t poczatek = 0; poczatek < n; poczatek += kGrupa) {
+        const std::size_t ile = n - poczatek < kGrupa ? n - poczatek : kGrupa;
+        for (std::size_t i = 0; i < ile; ++i) {
+            u64 bity = 0;
+            std::memcpy(&bity, &v[poczatek + i], sizeof bity);
+            const int wykladnik = static_cast<int>((bity >> kBityMantysy) & 0x7ffu);
+            const u64 ulamek = bity & ((u64{1} << kBityMantysy) - 1);
+            const bool specjalna = wykladnik == kWykladnikNieskonczony || (wykladnik == 0 && ulamek == 0);
+            rodzaj[i] = wykladnik == kWykladnikNieskonczony
+                            ? (ulamek == 0 ? kNieskonczonosc : kNieliczba)
+                            : (specjalna ? kZero : kLiczba);
+            // A value that is not rounded goes through as 1, without a branch.
+            const u64 m = specjalna ? u64{1} << kBityMantysy
+                                    : (wykladnik == 0 ? ulamek : ulamek | u64{1} << kBityMantysy);
+            const int e = specjalna ? -kBityMantysy
+                                    : (wykladnik == 0 ? 1 : wykladnik) - kPrzesuniecie;
+            cyfry[i] = zaokraglone<kCyfryDokladne>(m, e);
+        }
+        for (std::size_t i = 0; i < ile; ++i) {
+            if (poczatek + i > 0) {
+                *p++ = ' ';
+            }
+            if (rodzaj[i] == kNieliczba) {
+                std::memcpy(p, "nan", 4);
+                p += 3;
+                continue;
+            }
+            if (std::signbit(v[poczatek + i])) {
+                *p++ = '-';
+            }
+            switch (rodzaj[i]) {
+                case kLiczba:
+                    p = zapiszDokladneCyfry(p, cyfry[i]);
+                    break;
+                case kZero:
+                    *p++ = '0';
+                    break;
+                default:
+                    std::memcpy(p, "inf", 4);
+                    p += 3;
+                    break;
+            }
+        }
+    }
+    return p;
+}
 
 char* zapiszOgolnie(char* cel, double v) { return zapisz<kCyfryOgolne, zapiszOgolneCyfry>(cel, v); }
 

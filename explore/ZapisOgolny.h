@@ -37,6 +37,11 @@ constexpr std::size_t kMiejsceNaZapisDokladny = 40;
 // text as itself. The same room, end and overwriting as zapiszOgolnie.
 char* zapiszDokladnie(char* cel, double v);
 
+// The texts zapiszDokladnie writes for v[0], ..., v[n - 1], one space
+// between each two, except that any NaN is "nan": a row of a table. `cel`
+// must have room for n * (kMiejsceNaZapisDokladny + 1) characters.
+char* zapiszDokladnieRzad(char* cel, const double* v, std::size_t n);
+
 }  // namespace taylor::explore
 
 #endif  // TAYLOR_EXPLORE_ZAPISOGOLNY_H
