@@ -176,6 +176,41 @@ TEST(ZapisDokladny, NearPowersOfTen) {
     });
 }
 
+// A row of a table: every length up to past two groups of the numbers the
+// writer works on together, each a number of a mixed pool, in a buffer of
+// exactly the room it asks for; the same text as the numbers one by one,
+// one space apart, any NaN as "nan".
+TEST(ZapisDokladny, RowAsTheNumbersJoined) {
+    const double pula[] = {0.0,
+                           -0.0,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::denorm_min(),
+                           -2.2250738585072009e-308,
+                           DBL_MAX,
+                           0.1,
+                           -1.0,
+                           12345678901234568.0,
+                           1e-5,
+                           2.0611536224385579e-09,
+                           -8.5875503450321435};
+    constexpr std::size_t kIle = sizeof pula / sizeof pula[0];
+    constexpr std::size_t kNajdluzszy = 40;
+    for (std::size_t n = 1; n <= kNajdluzszy; ++n) {
+        std::vector<double> rzad(n);
+        std::string oczekiwany;
+        for (std::size_t j = 0; j < n; ++j) {
+            rzad[j] = pula[(j * 7 + n) % kIle];
+            oczekiwany += (j > 0 ? " " : "") + (std::isnan(rzad[j]) ? "nan" : zapis(rzad[j]));
+        }
+        std::vector<char> bufor(n * (kMiejsceNaZapisDokladny + 1));
+        char* koniec = taylor::explore::zapiszDokladnieRzad(bufor.data(), rzad.data(), n);
+        EXPECT_EQ(std::string(bufor.data(), koniec), oczekiwany) << n << " numbers";
+    }
+}
+
 // The number of random doubles: 10^5, or TAYLOR_LOSOWE_DOKLADNE where the
 // longer check sets it.
 long long ileLosowych() {
