@@ -10,8 +10,8 @@
 #include "explore/Analiza.h"
 #include "explore/Polecenia.h"
 #include "explore/Wyjscie.h"
-#include "explore/ZapisOgolny.h"
 #include "explore/Zakonczenie.h"
+#include "explore/ZapisOgolny.h"
 
 namespace taylor::explore {
 
@@ -76,7 +76,8 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
                 wiersz[k + 2] = s;
             }
             if (calaLinia) {
-                char* p = zapiszDokladnieRzad(konsola.miejsce(dlugoscLinii), wiersz.data(), wiersz.size());
+                char* p = zapiszDokladnieRzad(konsola.miejsce(dlugoscLinii), wiersz.data(),
+                                              wiersz.size());
                 *p++ = '\n';
                 konsola.zajete(p);
             } else {
