@@ -78,14 +78,7 @@ assert [c.counts[None] for c in FACTS[m.FLOAT][0][13:15]] == [0, 1]
 
 
 def power(f, b, k):
-    n, z = k, factor(1.0)
-    while True:
-        if n & 1:
-            z = op(f, z, b, "*")
-        n >>= 1
-        if n == 0:
-            return z
-        b = op(f, b, b, "*")
+    return m.power(f, b, k, factor(1.0), op)
 
 
 def terms(f, d, n, program):

@@ -125,15 +125,17 @@ def factorials(f):
 FACTS = {DOUBLE: factorials(DOUBLE), FLOAT: factorials(FLOAT)}
 
 
-def power(f, b, k):
-    n, z = k, 1.0
+def power(f, b, k, one=1.0, operation=op):
+    """pow(b, k) by squaring, as the program computes it; `one` and
+    `operation` let another script follow the same products."""
+    n, z = k, one
     while True:
         if n & 1:
-            z = op(f, z, b, "*")
+            z = operation(f, z, b, "*")
         n >>= 1
         if n == 0:
             return z
-        b = op(f, b, b, "*")
+        b = operation(f, b, b, "*")
 
 
 def terms(f, d, n, program):
