@@ -69,7 +69,8 @@ public:
     static char* dokladnieW(char* p, double v) {
         // One spelling, whatever the sign bit of the NaN.
         if (v != v) {
-            std::memcpy(p, "nan", 3);
+            // The terminating zero goes too, within the room, and is no part of the text.
+            std::memcpy(p, "nan", 4);
             return p + 3;
         }
         return zapiszDokladnie(p, v);
