@@ -495,7 +495,9 @@ TAYLOR_W_LINII char* zapiszDokladneCyfry(char* p, Cyfry c) {
     const u64 q8 = c.cyfry / potegaDziesieciu(8);
     const u64 q12 = c.cyfry / potegaDziesieciu(12);
     const u64 q16 = c.cyfry / potegaDziesieciu(16);
-    const auto czworka = [](u64 q, u64 nastepny) { return static_cast<u32>(q - nastepny * k10do4); };
+    const auto czworka = [](u64 q, u64 nastepny) {
+        return static_cast<u32>(q - nastepny * k10do4);
+    };
     const u64 pierwsza = '0' + q16;
     const u64 srodek = osiemCyfr(czworka(q12, q16), czworka(q8, q12));
     const u64 koniec = osiemCyfr(czworka(q4, q8), czworka(c.cyfry, q4));
@@ -580,15 +582,16 @@ char* zapiszDokladnieRzad(char* cel, const double* v, std::size_t n) {
             std::memcpy(&bity, &v[poczatek + i], sizeof bity);
             const int wykladnik = static_cast<int>((bity >> kBityMantysy) & 0x7ffu);
             const u64 ulamek = bity & ((u64{1} << kBityMantysy) - 1);
-            const bool specjalna = wykladnik == kWykladnikNieskonczony || (wykladnik == 0 && ulamek == 0);
+            const bool specjalna =
+                wykladnik == kWykladnikNieskonczony || (wykladnik == 0 && ulamek == 0);
             rodzaj[i] = wykladnik == kWykladnikNieskonczony
                             ? (ulamek == 0 ? kNieskonczonosc : kNieliczba)
                             : (specjalna ? kZero : kLiczba);
             // A value that is not rounded goes through as 1, without a branch.
             const u64 m = specjalna ? u64{1} << kBityMantysy
                                     : (wykladnik == 0 ? ulamek : ulamek | u64{1} << kBityMantysy);
-            const int e = specjalna ? -kBityMantysy
-                                    : (wykladnik == 0 ? 1 : wykladnik) - kPrzesuniecie;
+            const int e =
+                specjalna ? -kBityMantysy : (wykladnik == 0 ? 1 : wykladnik) - kPrzesuniecie;
             cyfry[i] = zaokraglone<kCyfryDokladne>(m, e);
         }
         for (std::size_t i = 0; i < ile; ++i) {

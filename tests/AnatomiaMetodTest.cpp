@@ -77,8 +77,7 @@ TEST_P(Sposoby, Golden) {
         }
         if (pierwszy.metoda == GetParam()) {
             taylor::reference::AnatomiaSposobu anatomia(
-                sposob(pierwszy.metoda, pierwszy.typ, pierwszy.forma, pierwszy.srodek),
-                pierwszy.x);
+                sposob(pierwszy.metoda, pierwszy.typ, pierwszy.forma, pierwszy.srodek), pierwszy.x);
             taylor::reference::Wiersz w{};
             int n = -1;
             for (std::size_t j = i; j < koniec; ++j) {
@@ -113,8 +112,8 @@ TEST(SposobDomyslny, AsTheForwardAnalysis) {
         for (const double x :
              {-20.0, -1.0, -0.0, 2.5, 1e-300, -2.5e-308, 5e-324, 66.0, 709.75, -745.0}) {
             taylor::reference::Anatomia stara(x, forma);
-            taylor::reference::AnatomiaSposobu nowa(sposob(Metoda::Forward, Typ::Double, forma, 0.0),
-                                                    x);
+            taylor::reference::AnatomiaSposobu nowa(
+                sposob(Metoda::Forward, Typ::Double, forma, 0.0), x);
             for (int n = 0; n <= 175; ++n) {
                 const std::array<double, 7> lewe = kolumny(stara.nastepny());
                 const std::array<double, 7> prawe = kolumny(nowa.nastepny());
