@@ -50,6 +50,13 @@ struct Sposob {
     double wykladnikSrodka = 1.0;
 };
 
+// The program's own way (forward, double, centre 0) in the form f.
+inline Sposob wFormie(Forma f) {
+    Sposob s;
+    s.forma = f;
+    return s;
+}
+
 // The sum with n >= 0 steps at x: E_a * (the method's sum of the terms in
 // d = x - a), every operation rounded to the type. In float x and a are
 // first rounded to float, d = x - a is a float subtraction and the result is

@@ -25,9 +25,7 @@ int anatomia(const std::vector<double>& punkty, int maksKrokow, const Sposob& sp
              const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline int anatomia(const std::vector<double>& punkty, int maksKrokow, Forma forma,
                     const std::string& wywolanie, std::FILE* wyjscie = stdout) {
-    Sposob s;
-    s.forma = forma;
-    return anatomia(punkty, maksKrokow, s, wywolanie, wyjscie);
+    return anatomia(punkty, maksKrokow, wFormie(forma), wywolanie, wyjscie);
 }
 // Whether a way is the program's own sum (forward, double, centre 0), which
 // keeps the analysis of the forward sum.
@@ -51,9 +49,7 @@ int wyrazy(double x, int n, const Sposob& sposob, const std::string& wywolanie,
            std::FILE* wyjscie = stdout);
 inline int wyrazy(double x, int n, Forma forma, const std::string& wywolanie,
                   std::FILE* wyjscie = stdout) {
-    Sposob s;
-    s.forma = forma;
-    return wyrazy(x, n, s, wywolanie, wyjscie);
+    return wyrazy(x, n, wFormie(forma), wywolanie, wyjscie);
 }
 // The call and a header, then n + 1 terms in either form.
 inline long long linieWyrazow(int n) { return n + 3LL; }
@@ -70,9 +66,7 @@ int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, const Spo
               const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline int potrzebne(const Punkty& punkty, double tolerancja, int maksKrokow, Forma forma,
                      const std::string& wywolanie, std::FILE* wyjscie = stdout) {
-    Sposob s;
-    s.forma = forma;
-    return potrzebne(punkty, tolerancja, maksKrokow, s, wywolanie, wyjscie);
+    return potrzebne(punkty, tolerancja, maksKrokow, wFormie(forma), wywolanie, wyjscie);
 }
 // The call and a header, then a line a point.
 inline long long liniePotrzebnych(const Punkty& punkty) { return 2 + punkty.ile; }
@@ -98,9 +92,7 @@ int krzywe(const Punkty& punkty, const std::vector<int>& kroki, const Sposob& sp
            const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline int krzywe(const Punkty& punkty, const std::vector<int>& kroki, Forma forma,
                   const std::string& wywolanie, std::FILE* wyjscie = stdout) {
-    Sposob s;
-    s.forma = forma;
-    return krzywe(punkty, kroki, s, wywolanie, wyjscie);
+    return krzywe(punkty, kroki, wFormie(forma), wywolanie, wyjscie);
 }
 // The call and a header, then a line a point.
 inline long long linieKrzywych(const Punkty& punkty) { return 2 + punkty.ile; }

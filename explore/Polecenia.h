@@ -74,9 +74,7 @@ double sumaSposobem(const Sposob& s, double x, int n);
 // nan (Nieliczby.h).
 int wartosc(double x, int iloscKrokow, const Sposob& sposob, std::FILE* wyjscie = stdout);
 inline int wartosc(double x, int iloscKrokow, Forma forma, std::FILE* wyjscie = stdout) {
-    Sposob s;
-    s.forma = forma;
-    return wartosc(x, iloscKrokow, s, wyjscie);
+    return wartosc(x, iloscKrokow, wFormie(forma), wyjscie);
 }
 inline long long linieWartosci() { return 1; }
 inline constexpr long long kNajdluzszaLiniaWartosci =
@@ -89,9 +87,7 @@ int zbieznosc(const std::vector<double>& punkty, int maksKrokow, const Sposob& s
               const std::string& wywolanie, std::FILE* wyjscie = stdout);
 inline int zbieznosc(const std::vector<double>& punkty, int maksKrokow, Forma forma,
                      const std::string& wywolanie, std::FILE* wyjscie = stdout) {
-    Sposob s;
-    s.forma = forma;
-    return zbieznosc(punkty, maksKrokow, s, wywolanie, wyjscie);
+    return zbieznosc(punkty, maksKrokow, wFormie(forma), wywolanie, wyjscie);
 }
 // The call, a header, maksKrokow + 1 lines a point, two blank lines between
 // points.
