@@ -52,8 +52,9 @@ constexpr int kBityAvx512 = 512;
 // Times `wszystkie`, which evaluates all the `ile` points into the results,
 // and reports the time a point: that of an iteration divided by their count.
 template <typename Wszystkie>
-void mierz(benchmark::State& state, std::size_t ile, Wszystkie wszystkie) {
-    taylor::bench::Tablice& t = taylor::bench::tablice(ile);
+void mierz(benchmark::State& state, std::size_t ile, Wszystkie wszystkie,
+           taylor::bench::Punkty gdzie = taylor::bench::Punkty::OdMinusJeden) {
+    taylor::bench::Tablice& t = taylor::bench::tablice(ile, gdzie);
     for (auto _ : state) {
         wszystkie(t.punkty, t.wynik, ile);
         benchmark::DoNotOptimize(t.wynik);
@@ -160,22 +161,38 @@ BENCHMARK(BM_OptymalizacjaTablicy)
     ->ArgsProduct({kIlosciKrokow, {kWPamieciPodrecznej, kPozaPamieciaPodreczna}});
 
 // Each variant of the array form, within the first-level cache.
-void BM_Wariant(benchmark::State& state, detail::Wariant wariant) {
+void BM_Wariant(benchmark::State& state, detail::Wariant wariant, int iloscKrokow,
+                taylor::bench::Punkty gdzie) {
     if (!detail::dostepny(wariant)) {
         state.SkipWithError("this processor or build has no such variant");
         return;
     }
-    const int iloscKrokow = static_cast<int>(state.range(0));
-    mierz(state, kWPamieciPodrecznej, [&](const double* x, double* wynik, std::size_t ile) {
-        detail::sumyTablicy(x, wynik, ile, iloscKrokow, wariant);
-    });
+    mierz(
+        state, kWPamieciPodrecznej,
+        [&](const double* x, double* wynik, std::size_t ile) {
+            detail::sumyTablicy(x, wynik, ile, iloscKrokow, wariant);
+        },
+        gdzie);
 }
+
+// Across [-1, 1], the terms of 171 steps are mostly subnormal from some
+// degree 120 on, and a processor may take longer over such a product than
+// over a normal one. The same sums across [1, 3], where every term is
+// normal, show how much of their time that takes.
+constexpr int kNajdluzsza = 171;
 
 const bool kWariantyZarejestrowane = [] {
     for (const detail::Wariant wariant : detail::kWarianty) {
-        benchmark::RegisterBenchmark((std::string("BM_Tablica") + detail::nazwa(wariant)).c_str(),
-                                     BM_Wariant, wariant)
-            ->ArgsProduct({kIlosciKrokow});
+        const std::string nazwa = std::string("BM_Tablica") + detail::nazwa(wariant);
+        benchmark::RegisterBenchmark(nazwa.c_str(), [wariant](benchmark::State& state) {
+            BM_Wariant(state, wariant, static_cast<int>(state.range(0)),
+                       taylor::bench::Punkty::OdMinusJeden);
+        })->ArgsProduct({kIlosciKrokow});
+        benchmark::RegisterBenchmark(
+            (nazwa + "/" + std::to_string(kNajdluzsza) + "/from-1-to-3").c_str(),
+            [wariant](benchmark::State& state) {
+                BM_Wariant(state, wariant, kNajdluzsza, taylor::bench::Punkty::OdJeden);
+            });
     }
     return true;
 }();

@@ -24,12 +24,20 @@ struct Tablice {
     double* wynik = nullptr;
 };
 
-// ile points spread evenly across [-1, 1], and room for their results.
-inline Tablice& tablice(std::size_t ile) {
+// Where the points lie.
+enum class Punkty {
+    OdMinusJeden,  // across [-1, 1]: the benchmarks' points
+    OdJeden,       // across [1, 3], where no term of up to 170 steps is subnormal
+};
+
+// ile points spread evenly across [-1, 1], or [1, 3], and room for their
+// results.
+inline Tablice& tablice(std::size_t ile, Punkty gdzie = Punkty::OdMinusJeden) {
     static Tablice male;
     static Tablice duze;
+    static Tablice maleOdJeden;
     static std::size_t ileDuzych = 0;
-    Tablice& t = ile <= 1024 ? male : duze;
+    Tablice& t = gdzie == Punkty::OdJeden ? maleOdJeden : ile <= 1024 ? male : duze;
     if (t.punkty == nullptr || (&t == &duze && ileDuzych != ile)) {
         constexpr std::size_t d = sizeof(double);
         const std::size_t odstep = (ile * d + kStrona - 1) / kStrona * kStrona + kStrona - kLinia;
@@ -37,8 +45,9 @@ inline Tablice& tablice(std::size_t ile) {
         const auto adres = reinterpret_cast<std::uintptr_t>(t.pamiec.data());
         t.punkty = t.pamiec.data() + ((kLinia - adres % kLinia) % kLinia) / d;
         t.wynik = t.punkty + odstep / d;
+        const double od = gdzie == Punkty::OdJeden ? 1.0 : -1.0;
         for (std::size_t k = 0; k < ile; ++k) {
-            t.punkty[k] = -1.0 + 2.0 * static_cast<double>(k) / static_cast<double>(ile - 1);
+            t.punkty[k] = od + 2.0 * static_cast<double>(k) / static_cast<double>(ile - 1);
         }
         if (&t == &duze) {
             ileDuzych = ile;

@@ -118,6 +118,8 @@ awk -F, -v cpu="$cpu" "$quantile_functions"'
             : part[1] == "BM_TablicaAvx2" ? 7 : 8
         # The array form as offered comes in two sizes: by size, then step count.
         if (kind == 5) return kind * 1e12 + part[3] * 1000 + part[2]
+        # The same step count over other points, just after it.
+        if (part[3] != "") return kind * 1e12 + part[2] + 0.5
         return kind * 1e12 + part[2]
     }
     FILENAME ~ /operations/ {
