@@ -19,11 +19,10 @@ public:
     // one, or for every comparison where |x| > kZasiegPrzyblizonej.
     bool osiaga(double S);
 
-    // 1 or 0 where the double-word e^x decides, -1 where it lies too close:
-    // the decision osiaga takes before the exact one.
+private:
+    // 1 or 0 where the double-word e^x decides, -1 where it lies too close.
     int przyblizenie(double S) const;
 
-private:
     double x;
     double T;
     bool przyblizona;

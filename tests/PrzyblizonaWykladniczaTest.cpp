@@ -59,10 +59,20 @@ constexpr int kBityBledu = 72;
 // A grid over the whole range, its ends, the points where the reduction
 // halves once more and their neighbours, and tiny points, subnormal too.
 TEST(PrzyblizonaWykladnicza, WithinBound) {
-    std::vector<double> punkty = {
-        0.0, -0.0, 1e-300, -1e-300, 1e-20, -1e-20, 4.9e-324, -4.9e-324, 1e-310, -1e-310,
-        kZasiegPrzyblizonej, -kZasiegPrzyblizonej, std::nextafter(kZasiegPrzyblizonej, 0.0),
-        std::nextafter(-kZasiegPrzyblizonej, 0.0)};
+    std::vector<double> punkty = {0.0,
+                                  -0.0,
+                                  1e-300,
+                                  -1e-300,
+                                  1e-20,
+                                  -1e-20,
+                                  4.9e-324,
+                                  -4.9e-324,
+                                  1e-310,
+                                  -1e-310,
+                                  kZasiegPrzyblizonej,
+                                  -kZasiegPrzyblizonej,
+                                  std::nextafter(kZasiegPrzyblizonej, 0.0),
+                                  std::nextafter(-kZasiegPrzyblizonej, 0.0)};
     for (double x = -kZasiegPrzyblizonej; x <= kZasiegPrzyblizonej; x += 1.37) {
         punkty.push_back(x);
     }
