@@ -8,7 +8,6 @@
 #include "explore/Analiza.h"
 #include "explore/Wyjscie.h"
 #include "explore/Zakonczenie.h"
-#include "reference/Dokladne.h"
 #include "reference/Tolerancja.h"
 
 namespace taylor::explore {

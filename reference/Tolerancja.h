@@ -16,8 +16,8 @@ namespace taylor::reference {
 
 class Tolerancja {
 public:
-    // T finite and above 0.
-    Tolerancja(double x, double T);
+    // At the point punkt, with the tolerance finite and above 0.
+    Tolerancja(double punkt, double tolerancja);
 
     // Whether |e^x - S| <= T e^x, exactly, for a finite S. The exact e^x
     // is made only for a comparison that lies too close for the double-word
