@@ -265,9 +265,10 @@ constexpr double kNajwiekszaZredukowana = 0x1p-4;
 // relative error and adds 2^-100: at most 2^14 (2^-94.3 + 2^-100) < 2^-80
 // in all, 2^8 times below kBladPrzyblizonej. For x < 0 the series is that
 // of e^-y: its partial results stay within 2^-3 of 1 just as well. Halving
-// or doubling both words, which keeps hi in [1, 2], is exact: the words
-// near 1 are normal, and a low word so small that it is not (below 2^-1021)
-// loses at most 2^-1075, far below the 2^-100 counted for each product.
+// or doubling both words keeps hi in [1, 2], where every first word and
+// partial product is normal; a low word or product too small to be (below
+// 2^-1022) is off by at most 2^-1075 in an operation, or in a halving, far
+// below the 2^-100 counted for each.
 PrzyblizonaWykladnicza przyblizonaWykladnicza(double x) {
     int s = 0;
     double y = x;
