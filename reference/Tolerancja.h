@@ -78,6 +78,15 @@ inline int Tolerancja::przyblizenie(double S) const {
     if (r * (1.0 - 8.0 * u) - eta > T) {
         return 0;
     }
+    // Beside T = 1 the margins cannot tell 1 - s / e or 1 + |s| / e from T
+    // where s is far below e, but the sign of S can: 0 <= s <= s' + 2^-1074
+    // < e gives a relative error 1 - s / e <= 1, and s < 0 one above 1.
+    if (S >= 0.0 && s <= 0.5) {
+        return T >= 1.0 ? 1 : -1;
+    }
+    if (S < 0.0 && T <= 1.0) {
+        return 0;
+    }
     return -1;
 }
 

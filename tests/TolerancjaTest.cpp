@@ -28,7 +28,8 @@ std::vector<double> sumy(double x) {
     std::vector<double> S = {
         0.0, 1.0, -1.0, x, kNajwieksza, -kNajwieksza, 0.75 * kNajwieksza, kNajmniejsza, 0x1p-1060};
     if (E > 0.0 && std::isfinite(E)) {
-        for (const double c : {1.0, 1.0 + 1e-15, 1.0 - 1e-15, 1.0 + 3e-8, 0.5, 1.5, 1e-200}) {
+        for (const double c :
+             {1.0, 1.0 + 1e-15, 1.0 - 1e-15, 1.0 + 3e-8, 0.5, 1.5, 2.0, -0.5, 1e-200}) {
             S.push_back(E * c);
         }
         S.push_back(std::nextafter(E, 0.0));
