@@ -61,10 +61,8 @@ inline int Tolerancja::przyblizenie(double S) const {
     if (!przyblizona) {
         return -1;
     }
+    // An s' that overflows makes d undefined, which neither margin passes.
     const double s = (S * skala1) * skala2;
-    if (s - s != 0.0) {
-        return T <= kNajwiekszaRozstrzygana ? 0 : -1;
-    }
     const DwaSlowa& v = V.v;
     const double a = v.hi - s;
     const double bb = a - v.hi;
@@ -86,6 +84,9 @@ inline int Tolerancja::przyblizenie(double S) const {
     }
     if (S < 0.0 && T <= 1.0) {
         return 0;
+    }
+    if (s - s != 0.0) {
+        return T <= kNajwiekszaRozstrzygana ? 0 : -1;
     }
     return -1;
 }
