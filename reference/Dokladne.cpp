@@ -261,11 +261,15 @@ constexpr double kNajwiekszaZredukowana = 0x1p-4;
 // rule, 1 + y/17 (1 + ...), three operations a degree, each within 2^-100
 // of its result; every partial result lies within 2^-3 of 1, so the 51
 // operations and the series' tail leave e^y within 51.1 * 2^-100 < 2^-94.3
-// of it. Each of the s <= 14 squarings (600 < 2^14 2^-4) doubles the
+// of it. Each of the s <= 14 squarings (1024 = 2^14 2^-4) doubles the
 // relative error and adds 2^-100: at most 2^14 (2^-94.3 + 2^-100) < 2^-80
 // in all, 2^8 times below kBladPrzyblizonej. For x < 0 the series is that
-// of e^-y: its partial results stay within 2^-3 of 1 just as well.
-DwaSlowa przyblizonaWykladnicza(double x) {
+// of e^-y: its partial results stay within 2^-3 of 1 just as well. Halving
+// or doubling both words keeps hi in [1, 2], where every first word and
+// partial product is normal; a low word or product too small to be (below
+// 2^-1022) is off by at most 2^-1075 in an operation, or in a halving, far
+// below the 2^-100 counted for each.
+PrzyblizonaWykladnicza przyblizonaWykladnicza(double x) {
     int s = 0;
     double y = x;
     while (y > kNajwiekszaZredukowana || y < -kNajwiekszaZredukowana) {
@@ -276,10 +280,20 @@ DwaSlowa przyblizonaWykladnicza(double x) {
     for (int i = kStopienPrzyblizonej; i >= 1; --i) {
         e = plus(przez(razy(e, y), static_cast<double>(i)), 1.0);
     }
+    int k = 0;
+    if (e.hi < 1.0) {
+        e = {2.0 * e.hi, 2.0 * e.lo};
+        k = -1;
+    }
     for (; s > 0; --s) {
         e = razy(e, e);
+        k = 2 * k;
+        if (e.hi > 2.0) {
+            e = {0.5 * e.hi, 0.5 * e.lo};
+            ++k;
+        }
     }
-    return e;
+    return {e, k};
 }
 
 double najblizsza(const Calkowita& licznik, const Calkowita& mianownik) {

@@ -83,18 +83,23 @@ private:
     Przedzial p;
 };
 
-// e^x in double-word arithmetic: hi + lo, |lo| <= 2^-53 |hi|, within
-// kBladPrzyblizonej * e^x of e^x for |x| <= kZasiegPrzyblizonej, where
-// every intermediate value, its low word too, stays in double's normal
-// range. Far cheaper than Wykladnicza, and enough to decide most
-// comparisons with e^x; the bound's derivation is in the source.
+// e^x in double-word arithmetic beside a power of two: (hi + lo) * 2^k,
+// 1 <= hi <= 2, |lo| <= 2^-53 hi, within kBladPrzyblizonej * e^x of e^x
+// for |x| <= kZasiegPrzyblizonej. The words stay near 1, so no value
+// leaves double's normal range however far e^x lies outside it. Far
+// cheaper than Wykladnicza, and enough to decide most comparisons with
+// e^x; the bound's derivation is in the source.
 struct DwaSlowa {
     double hi;
     double lo;
 };
-constexpr double kZasiegPrzyblizonej = 600.0;
+struct PrzyblizonaWykladnicza {
+    DwaSlowa v;
+    int k;
+};
+constexpr double kZasiegPrzyblizonej = 1024.0;
 constexpr double kBladPrzyblizonej = 0x1p-72;
-DwaSlowa przyblizonaWykladnicza(double x);
+PrzyblizonaWykladnicza przyblizonaWykladnicza(double x);
 
 // The scale at which the needed command decides a step count: 96 bits
 // of e^x (64 beyond double's) and as many more as e^x lies below 1.

@@ -5,6 +5,7 @@
 // the reference's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -24,24 +25,31 @@ Calkowita naSkali(double v, int W) {
     return d.m << (d.e + W);
 }
 
-// Beyond the error of the double-word words themselves: every bit of both
-// words counts, at a scale 2^-W fine enough for the low word of e^-600.
-constexpr int kSkalaPorownania = 1200;
+// The scale that makes v * 2^k an integer, at least W.
+int skalaDla(double v, int k, int W) {
+    return v == 0.0 ? W : std::max(W, -(taylor::reference::dwojkowa(v).e + k));
+}
+
 // kBladPrzyblizonej = 2^-72.
 constexpr int kBityBledu = 72;
 
-// Whether hi + lo lies within kBladPrzyblizonej of every value in the exact
-// enclosure of e^x: (1 - 2^-72) gora <= hi + lo <= (1 + 2^-72) dol.
+// Whether (hi + lo) 2^k lies within kBladPrzyblizonej of every value in the
+// exact enclosure of e^x: (1 - 2^-72) gora <= (hi + lo) 2^k <= (1 + 2^-72)
+// dol, compared at a scale where every bit of both words counts.
 ::testing::AssertionResult wGranicy(double x) {
-    const taylor::reference::DwaSlowa V = taylor::reference::przyblizonaWykladnicza(x);
+    const taylor::reference::PrzyblizonaWykladnicza V =
+        taylor::reference::przyblizonaWykladnicza(x);
     taylor::reference::Wykladnicza exp(x, taylor::reference::skalaDecyzji(x) + 64);
     const taylor::reference::Przedzial& p = exp.przedzial();
-    const int q = kSkalaPorownania - p.skala;
-    const Calkowita v = (naSkali(V.hi, kSkalaPorownania) + naSkali(V.lo, kSkalaPorownania))
-                        << kBityBledu;
+    const int W = skalaDla(V.v.lo, V.k, skalaDla(V.v.hi, V.k, p.skala));
+    const int q = W - p.skala;
+    const Calkowita v = (naSkali(V.v.hi, W + V.k) + naSkali(V.v.lo, W + V.k)) << kBityBledu;
     const Calkowita jeden = Calkowita(1) << kBityBledu;
     const Calkowita nad = (p.dol * (jeden + 1)) << q;
     const Calkowita pod = (p.gora * (jeden - 1)) << q;
+    if (V.v.hi < 1.0 || V.v.hi > 2.0) {
+        return ::testing::AssertionFailure() << "the first word off [1, 2] at x = " << x;
+    }
     if (v <= nad && v >= pod) {
         return ::testing::AssertionSuccess();
     }
@@ -49,14 +57,26 @@ constexpr int kBityBledu = 72;
 }
 
 // A grid over the whole range, its ends, the points where the reduction
-// halves once more and their neighbours, and tiny points.
+// halves once more and their neighbours, and tiny points, subnormal too.
 TEST(PrzyblizonaWykladnicza, WithinBound) {
-    std::vector<double> punkty = {
-        0.0, -0.0, 1e-300, -1e-300, 1e-20, -1e-20, kZasiegPrzyblizonej, -kZasiegPrzyblizonej};
+    std::vector<double> punkty = {0.0,
+                                  -0.0,
+                                  1e-300,
+                                  -1e-300,
+                                  1e-20,
+                                  -1e-20,
+                                  4.9e-324,
+                                  -4.9e-324,
+                                  1e-310,
+                                  -1e-310,
+                                  kZasiegPrzyblizonej,
+                                  -kZasiegPrzyblizonej,
+                                  std::nextafter(kZasiegPrzyblizonej, 0.0),
+                                  std::nextafter(-kZasiegPrzyblizonej, 0.0)};
     for (double x = -kZasiegPrzyblizonej; x <= kZasiegPrzyblizonej; x += 1.37) {
         punkty.push_back(x);
     }
-    for (int k = -4; k <= 9; ++k) {  // 2^9 < kZasiegPrzyblizonej < 2^10
+    for (int k = -4; k <= 9; ++k) {  // kZasiegPrzyblizonej = 2^10
         const double granica = std::ldexp(1.0, k);
         for (const double g : {granica, -granica}) {
             punkty.push_back(g);
