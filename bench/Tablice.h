@@ -22,6 +22,7 @@ struct Tablice {
     std::vector<double> pamiec;
     double* punkty = nullptr;
     double* wynik = nullptr;
+    std::size_t ile = 0;  // the points made
 };
 
 // Where the points lie.
@@ -36,9 +37,8 @@ inline Tablice& tablice(std::size_t ile, Punkty gdzie = Punkty::OdMinusJeden) {
     static Tablice male;
     static Tablice duze;
     static Tablice maleOdJeden;
-    static std::size_t ileDuzych = 0;
     Tablice& t = gdzie == Punkty::OdJeden ? maleOdJeden : ile <= 1024 ? male : duze;
-    if (t.punkty == nullptr || (&t == &duze && ileDuzych != ile)) {
+    if (t.ile != ile) {
         constexpr std::size_t d = sizeof(double);
         const std::size_t odstep = (ile * d + kStrona - 1) / kStrona * kStrona + kStrona - kLinia;
         t.pamiec.assign((kLinia + odstep + ile * d) / d + 1, 0.0);
@@ -49,9 +49,7 @@ inline Tablice& tablice(std::size_t ile, Punkty gdzie = Punkty::OdMinusJeden) {
         for (std::size_t k = 0; k < ile; ++k) {
             t.punkty[k] = od + 2.0 * static_cast<double>(k) / static_cast<double>(ile - 1);
         }
-        if (&t == &duze) {
-            ileDuzych = ile;
-        }
+        t.ile = ile;
     }
     return t;
 }
